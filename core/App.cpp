@@ -1,0 +1,18 @@
+#include "core/App.h"
+
+void App::message(int n, std::optional<QString> arg1, std::optional<QString> arg2)
+{
+    if (arg1)
+        state.MsgArg1 = *arg1;
+    if (arg2)
+        state.MsgArg2 = *arg2;
+    state.MsgNum = static_cast<qint16>(n);
+    dialogs.showMessage(state);
+}
+
+bool App::ask(int mode)
+{
+    state.YesNoMode = static_cast<qint16>(mode);
+    dialogs.askQuestion(state);
+    return state.YesNoMode == 6;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Services.h"
+#include "core/SharedState.h"
+
+#include <optional>
+
+// The shared state and the services every window and procedure works with.
+struct App {
+    SharedState& state;
+    DialogService& dialogs;
+    Clock& clock;
+    RandomSource& random;
+    UserFeedback& feedback;
+    PrinterService& printer;
+    // Folder of the program: "Personal.Lot", the help file and the first file dialog.
+    QString programFolder;
+
+    // Shows catalog message n; the texts inserted into it are stored only when given,
+    // so MsgArg1 and MsgArg2 otherwise stay as the caller left them.
+    void message(int n, std::optional<QString> arg1 = {}, std::optional<QString> arg2 = {});
+    // Asks question mode; true when the answer is Yes (6).
+    bool ask(int mode);
+};

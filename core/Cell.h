@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// A tagged value of the draw database and the work tables: empty, 16-bit integer,
+// double, calendar day or text.
+class Cell {
+public:
+    enum class Kind { Empty, Integer, Number, Date, Text };
+
+    Cell() = default;
+    static Cell integer(qint16 v) { Cell c; c.value_ = v; return c; }
+    static Cell number(double v) { Cell c; c.value_ = v; return c; }
+    static Cell date(QDate v) { Cell c; c.value_ = v; return c; }
+    static Cell text(QString v) { Cell c; c.value_ = std::move(v); return c; }
+
+    Kind kind() const { return static_cast<Kind>(value_.index()); }
+    bool isEmpty() const { return kind() == Kind::Empty; }
+
+    qint16 asInteger() const { return std::get<qint16>(value_); }
+    double asNumber() const { return std::get<double>(value_); }
+    QDate asDate() const { return std::get<QDate>(value_); }
+    const QString& asText() const { return std::get<QString>(value_); }
+
+    bool operator==(const Cell&) const = default;
+
+private:
+    std::variant<std::monostate, qint16, double, QDate, QString> value_;
+};
+
+// A table sized once and cleared rather than grown; rows and columns start at 0.
+class CellTable {
+public:
+    CellTable() = default;
+    CellTable(int rows, int cols) { resize(rows, cols); }
+
+    // Sizes the table to rows x cols and empties every cell.
+    void resize(int rows, int cols);
+    void clear();
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    Cell& at(int r, int c) { return cells_[index(r, c)]; }
+    const Cell& at(int r, int c) const { return cells_[index(r, c)]; }
+    bool operator==(const CellTable&) const = default;
+
+private:
+    std::size_t index(int r, int c) const;
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<Cell> cells_;
+};
+
+// A fixed-shape table of 16-bit integers (NumStat, NumStatA, NumPool, PickGrid).
+class IntTable {
+public:
+    IntTable() = default;
+    IntTable(int rows, int cols) { resize(rows, cols); }
+    void resize(int rows, int cols);
+    void clear();
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    qint16& at(int r, int c) { return cells_[index(r, c)]; }
+    qint16 at(int r, int c) const { return cells_[index(r, c)]; }
+    bool operator==(const IntTable&) const = default;
+
+private:
+    std::size_t index(int r, int c) const;
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<qint16> cells_;
+};
+
+// Numeric value of a text: leading blanks, tabs and line feeds skipped, an optional
+// sign, digits and at most one point; 0 when there is no leading number.
+double Val(QStringView text);
+
+// Numeric value of a cell: a number or integer gives itself, a text its Val, an
+// empty cell 0. A date is not converted this way and gives 0.
+double numericValue(const Cell& cell);
+
+// Text of a cell: plain decimal for numbers, the short date for dates, "" for empty.
+QString cellText(const Cell& cell);
+
+// Date value of a cell: a date gives itself, a text is read in the short date format.
+std::optional<QDate> dateValue(const Cell& cell);
+
+// Number to 16-bit integer, nearest with halves to even; nullopt when out of range.
+std::optional<qint16> toInt16(double v);
+
+// Like toInt16 but for values already known to be in range (clamps otherwise).
+qint16 CInt(double v);

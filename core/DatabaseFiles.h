@@ -1,0 +1,20 @@
+#pragma once
+
+struct App;
+struct DrawDatabase;
+struct SharedState;
+
+// FileDirectory: runs the open or save dialog for FileDlgMode 1..4; sets FilePath,
+// or sets FileDlgMode to 9 and empties FilePath when cancelled. Other modes do nothing.
+void FileDirectory(App& app);
+
+// The file part of LoadDatabase and SaveDatabase; the main menu hides itself before
+// and shows the next window after. Messages go through the dialog service.
+void LoadDatabaseFile(App& app);
+void SaveDatabaseFile(App& app);
+
+// Moving a database between the shared state and its file form.
+DrawDatabase databaseFromState(const SharedState& state);
+void installDatabase(SharedState& state, const DrawDatabase& database);
+// Empties the database in memory as a failed load does.
+void emptyDatabase(SharedState& state);

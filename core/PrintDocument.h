@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct App;
+struct SharedState;
+
+enum class PrintFont {
+    Standard,     // the printer's own standard font
+    CourierNew11, // "Courier New", 11 point, not bold
+};
+
+struct PrintPage {
+    QStringList lines;
+    bool operator==(const PrintPage&) const = default;
+};
+
+// A printout as pages of text lines, built the way the printer statements of the
+// program build it: Tab(n) columns, items that keep the line open, line ends, ejects.
+class PrintDocument {
+public:
+    // Tab(n): column n (1 = left margin) of the current line, or of the next line
+    // when the print position is already past it.
+    void tab(int column);
+    // Prints s at the print position; the line stays open for the next item.
+    void text(const QString& s);
+    // Ends the current line; with nothing printed on it, an empty line.
+    void endLine();
+    // text(s) then endLine(): a complete print statement.
+    void line(const QString& s = QString());
+    // Page eject: the next item starts a new page.
+    void newPage();
+    // The number of the page being printed, from 1.
+    int page() const;
+    void setFont(PrintFont font) { font_ = font; }
+    PrintFont font() const { return font_; }
+    // Ends the document: an open line is closed, and an eject just before adds no page.
+    void end();
+
+    const QList<PrintPage>& pages() const { return pages_; }
+    // The lines of one page joined with "\n", for tests and the text renderer.
+    QString pageText(int index) const;
+
+private:
+    void ensurePage();
+    QList<PrintPage> pages_;
+    QString current_;
+    bool lineOpen_ = false;
+    bool pendingEject_ = false;
+    PrintFont font_ = PrintFont::Standard;
+};
+
+// Start of every printout (and of each page of the database printout): an empty line,
+// then the font by PtrFontOpt, which sets PageLines (53 standard, 56 Courier New 11).
+void SetPrintFont(SharedState& state, PrintDocument& document);
+
+// End of every printout: eject and send the document to the printer service.
+void EndPrintDoc(App& app, PrintDocument& document);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+struct SharedState;
+
+// The personal settings file "Personal.Lot" in the program's folder.
+namespace Settings {
+
+inline constexpr const char* FileName = "Personal.Lot";
+
+// ReadSettings without the label update: reads the file at path (missing is fine),
+// applies the defaults and range fixes, sets HighNum and PageLines.
+void ReadSettings(SharedState& state, const QString& path);
+
+// The same from bytes already read; missing = true when there was no file.
+void applySettings(SharedState& state, QByteArrayView bytes, bool missing);
+
+// The one line of six fields, with CRLF.
+QByteArray settingsLine(const SharedState& state);
+
+// Writes the settings file; false on failure (callers ignore it, as the program does).
+bool WriteSettings(const SharedState& state, const QString& path);
+
+} // namespace Settings

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "core/App.h"
+#include "core/Services.h"
+#include "core/SharedState.h"
+#include "platform/Navigator.h"
+#include "platform/WindowContext.h"
+
+#include <QDate>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+class PrintDocument;
+
+// Dialog service for tests: answers come from queues, everything shown is recorded.
+class ScriptedDialogs : public DialogService {
+public:
+    void showMessage(SharedState& state) override;
+    void askQuestion(SharedState& state) override;
+    QString chooseFile(const FileDialogRequest& request) override;
+    void plainMessage(const QString& text) override;
+
+    // Queue answers: true = Yes. An empty queue closes the question window unanswered.
+    void answerQuestions(std::initializer_list<bool> answers);
+    // Queue file dialog results; an empty text is a cancel. An empty queue cancels.
+    void answerFiles(std::initializer_list<QString> paths);
+    // Runs while a message is shown (e.g. to check the state at that moment).
+    std::function<void(SharedState&)> onMessage;
+
+    QList<int> messages;          // MsgNum of every message shown, in order
+    QStringList messageTexts;     // their catalog texts
+    QList<int> questions;         // YesNoMode of every question asked
+    QStringList questionTexts;
+    QList<FileDialogRequest> fileRequests;
+    QStringList plainMessages;
+    QDate today = QDate(2026, 12, 16); // date used to build message 30
+
+    QQueue<bool> questionAnswers;
+    QQueue<QString> fileAnswers;
+};
+
+// A clock that never waits and shows a fixed day (a Wednesday by default).
+class FixedClock : public Clock {
+public:
+    QDate today() const override { return day; }
+    QDateTime now() const override { return QDateTime(day, QTime(12, 0)); }
+    void pause(int milliseconds) override { paused += milliseconds; }
+    QDate day = QDate(2026, 12, 16);
+    int paused = 0;
+};
+
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(quint64 s = 12345) { seed(s); }
+    double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
+    void seed(quint64 s) override { engine.seed(s); }
+    std::mt19937_64 engine;
+};
+
+class RecordingFeedback : public UserFeedback {
+public:
+    void beep() override { ++beeps; }
+    void setBusy(bool b) override { busy = b; }
+    void clearClipboard() override { ++clipboardClears; }
+    int beeps = 0;
+    bool busy = false;
+    int clipboardClears = 0;
+};
+
+class RecordingPrinter : public PrinterService {
+public:
+    void print(const PrintDocument& document) override;
+    std::vector<std::shared_ptr<PrintDocument>> documents;
+};
+
+// Navigator for testing one window alone: records what it was asked to open.
+class RecordingNavigator : public Navigator {
+public:
+    bool open(const QString& windowName) override { opened << windowName; return registered.contains(windowName); }
+    bool openModal(const QString& windowName) override;
+    bool isRegistered(const QString& windowName) const override { return registered.contains(windowName); }
+    void showMenu() override { ++menuShown; }
+    void setCaption(const QString& c) override { caption = c; }
+    QWidget* frame() const override { return frameWidget; }
+
+    QStringList registered;
+    QStringList opened;
+    QStringList openedModal;
+    // Runs a registered modal window by name in tests that supply one.
+    std::function<void(const QString&)> runModal;
+    int menuShown = 0;
+    QString caption;
+    QWidget* frameWidget = nullptr;
+};
+
+// A fresh shared state with scripted services, as each test needs it.
+struct TestApp {
+    TestApp();
+    SharedState state;
+    ScriptedDialogs dialogs;
+    FixedClock clock;
+    SeededRandom random;
+    RecordingFeedback feedback;
+    RecordingPrinter printer;
+    App app;
+    RecordingNavigator nav;
+    WindowContext context{app, nav};
+
+    // A small database of records {date, numbers...}: NumRecs, NumCols and HighNum set.
+    void loadRecords(int picks, int highNum, const std::vector<std::pair<QDate, std::vector<int>>>& records);
+};
+
+// Folder with the sample and help files of the source tree.
+QString testDataDir();
