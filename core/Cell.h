@@ -77,8 +77,8 @@ private:
     std::vector<qint16> cells_;
 };
 
-// Numeric value of a text: leading blanks, tabs and line feeds skipped, an optional
-// sign, digits and at most one point; 0 when there is no leading number.
+// Numeric value of a text: blanks, tabs and line feeds skipped wherever they stand, an
+// optional sign, digits and at most one point; 0 when there is no leading number.
 double Val(QStringView text);
 
 // Numeric value of a cell: a number or integer gives itself, a text its Val, an

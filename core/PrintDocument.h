@@ -58,3 +58,7 @@ void SetPrintFont(SharedState& state, PrintDocument& document);
 
 // End of every printout: eject and send the document to the printer service.
 void EndPrintDoc(App& app, PrintDocument& document);
+
+// The whole document as plain text: every line ends with "\n", and a form feed
+// ("\f") stands between two pages. For tests and for printing to a text file.
+QString documentText(const PrintDocument& document);

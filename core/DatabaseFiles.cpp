@@ -1,0 +1,160 @@
+#include "core/DatabaseFiles.h"
+
+#include "core/App.h"
+#include "core/AtomicFile.h"
+#include "core/DrawFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QString fileNamePart(const QString& path)
+{
+    return path.isEmpty() ? QString() : QFileInfo(path).fileName();
+}
+
+FileDialogRequest requestFor(const SharedState& state)
+{
+    const char* filter = "";
+    FileDialogRequest request;
+    switch (state.FileDlgMode) {
+    case 1:
+    case 2:
+        filter = "Lottery Database (*.Lto)|*.Lto";
+        request.initialName = state.FileName;
+        break;
+    case 3:
+        filter = "Investment Database (*.inv)|*.inv";
+        request.initialName = fileNamePart(state.InvFilePath);
+        break;
+    case 4:
+        filter = "Investment Database Database (*.inv)|*.inv";
+        request.initialName = fileNamePart(state.InvFilePath);
+        break;
+    default:
+        break;
+    }
+    const QString text = QString::fromLatin1(filter);
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    request.save = state.FileDlgMode == 2 || state.FileDlgMode == 4;
+    request.filterDescription = text.left(bar);
+    request.pattern = text.mid(bar + 1);
+    return request;
+}
+
+void endFileOperation(SharedState& state)
+{
+    state.FileDlgMode = 0;
+    state.FilePath.clear();
+}
+
+} // namespace
+
+void FileDirectory(App& app)
+{
+    SharedState& s = app.state;
+    if (s.FileDlgMode < 1 || s.FileDlgMode > 4)
+        return;
+    const QString chosen = app.dialogs.chooseFile(requestFor(s));
+    if (chosen.isEmpty()) {
+        s.FileDlgMode = 9;
+        s.FilePath.clear();
+        return;
+    }
+    s.FilePath = chosen;
+}
+
+DrawDatabase databaseFromState(const SharedState& state)
+{
+    DrawDatabase db;
+    db.NumRecs = state.NumRecs;
+    db.NumCols = state.NumCols;
+    db.HighNum = state.HighNum;
+    db.DbTitle = state.DbTitle;
+    db.DrawData = state.DrawData;
+    db.DbSetup = state.DbSetup;
+    return db;
+}
+
+void installDatabase(SharedState& state, const DrawDatabase& database)
+{
+    state.DrawData = database.DrawData;
+    state.DbSetup = database.DbSetup;
+    state.PrintLines = QStringList(4);
+    state.NumRecs = database.NumRecs;
+    state.NumCols = database.NumCols;
+    state.HighNum = database.HighNum;
+    state.DbTitle = database.DbTitle;
+}
+
+void emptyDatabase(SharedState& state)
+{
+    state.DrawData.resize(Limits::DrawRows, Limits::DrawCols);
+    state.DbSetup.resize(Limits::SetupRows, Limits::SetupCols);
+    state.PrintLines = QStringList(4);
+    state.NumRecs = 0;
+    state.DbTitle.clear();
+    state.FileName.clear();
+    state.FileDlgMode = 0;
+    state.DbChanged = 0;
+}
+
+void LoadDatabaseFile(App& app)
+{
+    SharedState& s = app.state;
+    s.FileDlgMode = 1;
+    FileDirectory(app);
+    if (s.FileDlgMode == 9) {
+        endFileOperation(s);
+        return;
+    }
+
+    app.feedback.setBusy(true);
+    QByteArray bytes;
+    // A file that cannot be opened reads like one in neither layout.
+    const DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
+        ? DrawFile::read(bytes)
+        : DrawFile::ReadResult{};
+    if (result.layout != DrawFile::Layout::Current) {
+        app.feedback.setBusy(false);
+        app.message(16);
+    }
+    if (result.layout == DrawFile::Layout::Unreadable) {
+        app.message(13);
+        emptyDatabase(s);
+        endFileOperation(s);
+        return;
+    }
+
+    installDatabase(s, result.database);
+    s.FileName = fileNamePart(s.FilePath);
+    // The database in memory is now the file's: nothing is left to save.
+    s.DbChanged = 0;
+    app.feedback.setBusy(true);
+    endFileOperation(s);
+}
+
+void SaveDatabaseFile(App& app)
+{
+    SharedState& s = app.state;
+    if (s.NumRecs == 0) {
+        app.message(15);
+        endFileOperation(s);
+        return;
+    }
+    s.FileDlgMode = 2;
+    FileDirectory(app);
+    if (s.FileDlgMode == 9) {
+        endFileOperation(s);
+        return;
+    }
+
+    if (writeFileAtomically(s.FilePath, DrawFile::write(databaseFromState(s)))) {
+        s.FileName = fileNamePart(s.FilePath);
+        s.DbChanged = 0;
+    } else {
+        // The records are still only in memory, so the exit question must still come.
+        app.message(14);
+    }
+    endFileOperation(s);
+}

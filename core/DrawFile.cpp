@@ -1,0 +1,151 @@
+#include "core/DrawFile.h"
+
+#include "core/FieldFormat.h"
+#include "core/SharedState.h"
+
+namespace DrawFile {
+
+namespace {
+
+DrawDatabase emptyTables()
+{
+    DrawDatabase db;
+    db.DrawData.resize(Limits::DrawRows, Limits::DrawCols);
+    db.DbSetup.resize(Limits::SetupRows, Limits::SetupCols);
+    return db;
+}
+
+// NumRecs must fit the table; a lottery shape the other windows cannot work with
+// (their tables stop at 12 columns and number 60) is no database at all.
+bool readHeader(Fields::Reader& in, DrawDatabase& db)
+{
+    const auto recs = in.integer();
+    const auto cols = in.integer();
+    const auto high = in.integer();
+    if (!recs || !cols || !high)
+        return false;
+    if (*recs < 0 || *recs > Limits::MaxLoadedRecords || *cols < 3 || *cols > Limits::DrawCols || *high < 1
+        || *high > Limits::StatRows - 1)
+        return false;
+    const auto title = in.text();
+    if (!title)
+        return false;
+    db.NumRecs = *recs;
+    db.NumCols = *cols;
+    db.HighNum = *high;
+    db.DbTitle = *title;
+    return true;
+}
+
+bool readRecords(Fields::Reader& in, DrawDatabase& db)
+{
+    for (int r = 1; r <= db.NumRecs; ++r) {
+        for (int c = 0; c < Limits::DrawCols; ++c) {
+            const auto cell = c < 2 ? in.cell() : in.numberCell();
+            if (!cell)
+                return false;
+            db.DrawData.at(r, c) = *cell;
+        }
+    }
+    return true;
+}
+
+bool readCurrent(QByteArrayView bytes, DrawDatabase& db)
+{
+    Fields::Reader in(bytes);
+    if (!readHeader(in, db))
+        return false;
+    for (int d = 1; d < Limits::SetupRows; ++d) {
+        for (int c = 0; c < Limits::SetupCols; ++c) {
+            const auto cell = in.cell();
+            if (!cell)
+                return false;
+            db.DbSetup.at(d, c) = *cell;
+        }
+    }
+    return readRecords(in, db);
+}
+
+// The older layout had three more header values and no setup lines; its files
+// knew no draw days, so Sunday stands in until the user sets the right ones.
+bool readOlder(QByteArrayView bytes, DrawDatabase& db)
+{
+    Fields::Reader in(bytes);
+    if (!readHeader(in, db))
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (!in.cell())
+            return false;
+    db.DbSetup.at(1, 1) = Cell::integer(1);
+    for (int d = 2; d < Limits::SetupRows; ++d)
+        db.DbSetup.at(d, 1) = Cell::integer(0);
+    return readRecords(in, db);
+}
+
+void endLine(QByteArray& out)
+{
+    out += "\r\n";
+}
+
+} // namespace
+
+ReadResult read(QByteArrayView bytes)
+{
+    ReadResult result;
+    result.database = emptyTables();
+    if (readCurrent(bytes, result.database)) {
+        result.layout = Layout::Current;
+        return result;
+    }
+    result.database = emptyTables();
+    if (readOlder(bytes, result.database)) {
+        result.layout = Layout::Older;
+        return result;
+    }
+    result.database = emptyTables();
+    result.layout = Layout::Unreadable;
+    return result;
+}
+
+QByteArray write(const DrawDatabase& database)
+{
+    const int rows = database.DrawData.rows();
+    const int recs = std::clamp(int(database.NumRecs), 0, std::max(0, rows - 1));
+    const int dataCols = std::min(int(Limits::DrawCols), database.DrawData.cols());
+
+    QByteArray out;
+    out.reserve(64 + 8 * Limits::SetupRows + recs * 48);
+    out += Fields::integer(recs) + ',' + Fields::integer(database.NumCols) + ','
+        + Fields::integer(database.HighNum) + ',' + Fields::text(database.DbTitle);
+    endLine(out);
+
+    for (int d = 1; d < Limits::SetupRows; ++d) {
+        const bool present = d < database.DbSetup.rows() && database.DbSetup.cols() >= Limits::SetupCols;
+        if (present)
+            out += Fields::cell(database.DbSetup.at(d, 0));
+        out += ',';
+        out += Fields::number(present ? numericValue(database.DbSetup.at(d, 1)) : 0.0);
+        endLine(out);
+    }
+
+    for (int r = 1; r <= recs; ++r) {
+        const auto at = [&](int c) -> Cell { return c < dataCols ? database.DrawData.at(r, c) : Cell(); };
+        out += Fields::cell(at(0));
+        out += ',';
+        // Dates typed in since the last load are texts in the short date format;
+        // the file always holds them as dates.
+        const Cell when = at(1);
+        if (const auto d = dateValue(when))
+            out += Fields::date(*d);
+        else
+            out += Fields::cell(when);
+        for (int c = 2; c < Limits::DrawCols; ++c) {
+            out += ',';
+            out += Fields::number(c < database.NumCols ? numericValue(at(c)) : 0.0);
+        }
+        endLine(out);
+    }
+    return out;
+}
+
+} // namespace DrawFile

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/Cell.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// The comma-separated field encoding shared by the .Lto and "Personal.Lot" files.
+// Reading is byte-based and total: any input gives values or a failure, never more.
+namespace Fields {
+
+// Consumes fields in order. A comma or a line end (CRLF, LF or a lone CR) ends a
+// field, so fields are read regardless of how they are split into lines. Every
+// read returns nullopt when the bytes ran out or the field does not convert; after
+// a failure the reader's position is unspecified and it should be abandoned.
+class Reader {
+public:
+    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
+
+    // A 16-bit integer: plain decimal, or a whole number written as a number.
+    std::optional<qint16> integer();
+    // A text: the quoted text, or the bare field as it stands; empty field gives "".
+    std::optional<QString> text();
+    // Whatever the field holds: empty, integer, number, date or text.
+    std::optional<Cell> cell();
+    // Like cell(), except that integers become number cells.
+    std::optional<Cell> numberCell();
+
+private:
+    enum class Kind { Empty, Bare, Quoted, Date };
+    struct Field {
+        Kind kind = Kind::Empty;
+        QByteArrayView raw; // bare token (trimmed) or the text between the quotes
+        QDate date;
+    };
+
+    std::optional<Field> next();
+    void skipToSeparator();
+    void consumeSeparator();
+
+    QByteArrayView bytes_;
+    qsizetype pos_ = 0;
+    bool afterComma_ = false; // a comma promises one more field, even at the end
+};
+
+// Field texts as the writers produce them.
+QByteArray integer(qint64 value);
+// Plain decimal, shortest form that reads back exactly, no exponent; 7 not 7.0.
+QByteArray number(double value);
+// #yyyy-mm-dd#; an empty field for a date outside years 1..9999.
+QByteArray date(QDate value);
+// Between double quotes. The format has no escape, so a double quote or a line end
+// inside the text would shift every later field: quotes are dropped and line ends
+// become blanks, so the file always reads back field for field.
+QByteArray text(const QString& value);
+QByteArray cell(const Cell& value);
+
+// Decodes stored text bytes: UTF-8 when they are valid UTF-8, Latin-1 otherwise.
+QString decodeText(QByteArrayView bytes);
+
+} // namespace Fields

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/WindowContext.h"
+
+#include <QDate>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class EntryBox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class TextGrid;
+struct NewRow;
+
+// The database window: the records grid with the New row for typing draws, the
+// per-number counts, the database setup boxes and the record tasks.
+class LDbase : public QWidget {
+    Q_OBJECT
+public:
+    LDbase(WindowContext& ctx, QWidget* parent = nullptr);
+
+    // The Quick Help text, lines separated by CR LF.
+    static QString helpText();
+
+    // Refreshes the whole window from the shared state.
+    void ShowDatabase();
+    // Lays out the records grid; NumCols and HighNum come from the setup boxes.
+    void MakeRecGrid();
+    // Computes NextDate and shows it in the date box.
+    void NextDrawDate();
+    // Lays out the three count grids with their number headings.
+    void MakeCountGrid();
+    // Fills the count rows, sorts the statistic and writes the top-numbers caption.
+    void ShowCounts();
+    // Empties the records grid (unless CountsOnly) and the count rows.
+    void ClearAllCels();
+    void MakInvisible();
+    void MakVisible();
+
+    QDate NextDate;
+    float AllowDup = 0;
+    int CountsOnly = 0;
+
+    // Controls, named as the program names them.
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    std::array<QCheckBox*, 7> DaysofWeek{};
+    EntryBox* InFileName = nullptr;
+    EntryBox* HighNum = nullptr;
+    EntryBox* NumCol = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label5 = nullptr;
+    QCheckBox* Duponoff = nullptr;
+    QLabel* Label10 = nullptr;
+    QCheckBox* WhichCnt = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* InNew = nullptr;
+    EntryBox* InDate = nullptr;
+    std::array<EntryBox*, 10> DYourNumIn{};
+    QPushButton* DCalc = nullptr;
+    QPushButton* DCorrectRec = nullptr;
+    QPushButton* DDeleteAll = nullptr;
+    QPushButton* DGraphs = nullptr;
+    QPushButton* DHelp = nullptr;
+    QPushButton* DExit = nullptr;
+    QPlainTextEdit* HelpBoxD = nullptr;
+    TextGrid* DGrid1 = nullptr;
+    TextGrid* DGrid2 = nullptr;
+    TextGrid* DGrid3 = nullptr;
+    TextGrid* DGrid4 = nullptr;
+    QLabel* Label3 = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    WindowContext& ctx_;
+
+    SharedState& st() const { return ctx_.app.state; }
+    App& app() const { return ctx_.app; }
+
+    // Construction and load (LDbase.cpp).
+    void buildControls();
+    void load();
+    void fillRecordGrid();
+    NewRow newRow() const;
+    int visibleBoxes() const;
+
+    // Record entry (LDbase.cpp).
+    void onAddRecord();
+    void AddRec();
+    void onDateLeave();
+    void onNumberEnter(int index);
+    void onWhichCnt();
+    void onGridClicked(int row, int col);
+
+    // Record tasks (LDbaseTasks.cpp).
+    void onCorrectRecord();
+    void CorrectRec();
+    void InsertRec();
+    void DeleteRec();
+    void sortAndRefresh();
+    void endTask();
+    void sortRecords();
+
+    // Setup boxes and the remaining buttons (LDbaseSetup.cpp).
+    void onTitleLeave();
+    void onRangeLeave();
+    void onPicksLeave();
+    void onDeleteAll();
+    void onHelp();
+    void onShowGraph();
+    void onExit();
+};

@@ -1,0 +1,230 @@
+#include "database/engine/RecordRules.h"
+
+#include "core/Cell.h"
+#include "core/SharedState.h"
+#include "core/ShortDate.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool isEmptyBox(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+int recordCount(const SharedState& state)
+{
+    return std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
+}
+
+int lastNumberCol(const SharedState& state)
+{
+    return std::clamp<int>(state.NumCols, 2, state.DrawData.cols()) - 1;
+}
+
+std::optional<QDate> recordDate(const SharedState& state, int r)
+{
+    if (r < 1 || r > recordCount(state))
+        return std::nullopt;
+    std::optional<QDate> d = dateValue(state.DrawData.at(r, 1));
+    if (d && !d->isValid())
+        return std::nullopt;
+    return d;
+}
+
+bool isDrawDay(const SharedState& state, int d)
+{
+    return d < state.DbSetup.rows() && state.DbSetup.cols() > 1 && numericValue(state.DbSetup.at(d, 1)) != 0;
+}
+
+// The per-box checks shared by AddRec, CorrectRec and InsertRec; only the message for
+// a number below 1 differs between them.
+RowCheck checkNumbers(const SharedState& state, const NewRow& row, int belowOneMessage)
+{
+    for (const QString& box : row.numbers) {
+        if (isEmptyBox(box))
+            return {29, {}, false};
+        const double v = Val(box);
+        if (v > state.HighNum)
+            return {5, box, false};
+        if (v < 1)
+            return {belowOneMessage, {}, false};
+    }
+    return {};
+}
+
+void writeRow(SharedState& state, const NewRow& row, int r)
+{
+    const std::optional<QDate> date = ShortDate::parse(row.date);
+    state.DrawData.at(r, 1) = Cell::text(date ? ShortDate::format(*date) : row.date);
+    const int last = lastNumberCol(state);
+    for (int c = 2; c <= last; ++c) {
+        const int box = c - 2;
+        state.DrawData.at(r, c) = box < row.numbers.size() ? Cell::integer(CInt(Val(row.numbers[box]))) : Cell();
+    }
+    // A row beyond NumRecs may still hold a dropped record's cells.
+    for (int c = last + 1; c < state.DrawData.cols(); ++c)
+        state.DrawData.at(r, c) = Cell();
+}
+
+} // namespace
+
+int DbWeekday(QDate date)
+{
+    return date.dayOfWeek() % 7 + 1;
+}
+
+QDate NextDrawDate(SharedState& state, QDate today, int* flaggedDay)
+{
+    if (flaggedDay)
+        *flaggedDay = 0;
+    const std::optional<QDate> last = recordDate(state, state.NumRecs);
+    if (!last) {
+        const int wd = DbWeekday(today);
+        if (wd < state.DbSetup.rows() && state.DbSetup.cols() > 1)
+            state.DbSetup.at(wd, 1) = Cell::integer(static_cast<qint16>(wd));
+        if (flaggedDay)
+            *flaggedDay = wd;
+        return today;
+    }
+
+    const int w = DbWeekday(*last);
+    int step = 7 - w;
+    bool found = false;
+    for (int d = w + 1; d <= 7 && !found; ++d) {
+        if (isDrawDay(state, d)) {
+            step = d - w;
+            found = true;
+        }
+    }
+    for (int d = 1; d <= 7 && !found; ++d) {
+        if (isDrawDay(state, d)) {
+            step = (7 - w) + d;
+            found = true;
+        }
+    }
+    return last->addDays(step);
+}
+
+RowCheck AddButtonCheck(const NewRow& row, bool allowDup)
+{
+    if (row.numbers.isEmpty() || Val(row.numbers.first()) == 0)
+        return {36, {}, false};
+    if (!allowDup) {
+        for (int i = 0; i < row.numbers.size(); ++i) {
+            const double a = Val(row.numbers[i]);
+            if (a == 0)
+                continue;
+            for (int j = i + 1; j < row.numbers.size(); ++j) {
+                if (Val(row.numbers[j]) == a)
+                    return {37, {}, false};
+            }
+        }
+    }
+    return {};
+}
+
+RowCheck AddRecCheck(const SharedState& state, const NewRow& row)
+{
+    // A loaded file may already hold more than 2000 records; none may be added then.
+    if (state.NumRecs >= Limits::MaxRecords)
+        return {45, {}, false};
+    if (RowCheck numbers = checkNumbers(state, row, 6); !numbers.ok())
+        return numbers;
+    if (!ShortDate::parse(row.date))
+        return {8, {}, false};
+    return {};
+}
+
+RowCheck CorrectRecCheck(const SharedState& state, const NewRow& row, int recMode)
+{
+    if (recMode == 2 && state.NumRecs >= Limits::MaxRecords)
+        return {45, {}, false};
+    if (RowCheck numbers = checkNumbers(state, row, 38); !numbers.ok())
+        return numbers;
+    const std::optional<QDate> typed = ShortDate::parse(row.date);
+    if (!typed)
+        return {21, {}, true};
+    const std::optional<QDate> last = recordDate(state, state.NumRecs);
+    if (last && *typed > *last)
+        return {39, ShortDate::format(*last), true};
+    return {};
+}
+
+void StoreNewRecord(SharedState& state, const NewRow& row)
+{
+    if (recordCount(state) + 1 >= state.DrawData.rows())
+        return;
+    const int r = recordCount(state) + 1;
+    state.NumRecs = static_cast<qint16>(r);
+    state.DrawData.at(r, 0) = Cell::integer(static_cast<qint16>(r));
+    writeRow(state, row, r);
+}
+
+void StoreCorrectedRecord(SharedState& state, const NewRow& row, int recNum)
+{
+    if (recNum < 1 || recNum > recordCount(state))
+        return;
+    writeRow(state, row, recNum);
+}
+
+void StoreInsertedRecord(SharedState& state, const NewRow& row)
+{
+    StoreNewRecord(state, row);
+}
+
+bool SortRecords(SharedState& state)
+{
+    const int n = recordCount(state);
+    const int cols = state.DrawData.cols();
+
+    // Dates are read once: a text date goes through the short date form, and a date
+    // that cannot be read sorts first so that the order is still a consistent one.
+    constexpr qint64 unreadable = std::numeric_limits<qint64>::min();
+    std::vector<qint64> key(static_cast<std::size_t>(n) + 1, unreadable);
+    bool allRead = true;
+    for (int r = 1; r <= n; ++r) {
+        if (const std::optional<QDate> d = recordDate(state, r))
+            key[static_cast<std::size_t>(r)] = d->toJulianDay();
+        else
+            allRead = false;
+    }
+
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i <= n - 1; ++i) {
+            for (int j = i - gap + 1; j >= 1; j -= gap) {
+                const auto a = static_cast<std::size_t>(j);
+                const auto b = static_cast<std::size_t>(j + gap);
+                if (key[a] <= key[b])
+                    break;
+                std::swap(key[a], key[b]);
+                for (int c = 0; c < cols; ++c)
+                    std::swap(state.DrawData.at(j, c), state.DrawData.at(j + gap, c));
+            }
+        }
+    }
+
+    for (int r = 1; r <= n; ++r)
+        state.DrawData.at(r, 0) = Cell::integer(static_cast<qint16>(r));
+
+    if (n >= 1 && key[static_cast<std::size_t>(n)] == DeleteMark.toJulianDay())
+        state.NumRecs = static_cast<qint16>(n - 1);
+    return allRead;
+}
+
+bool DeleteRec(SharedState& state, int recNum)
+{
+    bool ok = false;
+    if (recNum >= 1 && recNum <= recordCount(state)) {
+        state.DrawData.at(recNum, 1) = Cell::date(DeleteMark);
+        ok = SortRecords(state);
+    }
+    state.RecMode = 0;
+    state.RecNum = 0;
+    return ok;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+struct SharedState;
+
+// The message window: catalog message MsgNum (with MsgArg1 and MsgArg2 as they
+// are now) in a read-only text box, and one button that closes it.
+class AMsgbox : public QDialog {
+    Q_OBJECT
+public:
+    AMsgbox(const SharedState& state, QDate today, QWidget* parent = nullptr);
+
+    QPlainTextEdit* TextMsg;
+    QPushButton* AMsgExit;
+};

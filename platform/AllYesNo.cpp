@@ -1,0 +1,51 @@
+#include "platform/AllYesNo.h"
+
+#include "core/Messages.h"
+#include "core/SharedState.h"
+#include "platform/Twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
+    : QDialog(parent)
+    , Label1(new QLabel(this))
+    , AllYes(new QPushButton(QStringLiteral("&Yes"), this))
+    , AllNo(new QPushButton(QStringLiteral("&No"), this))
+    , m_state(state)
+{
+    setObjectName(QStringLiteral("AllYesNo"));
+    setWindowTitle(QStringLiteral("Help"));
+    setModal(true);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setText(Messages::questionText(state));
+    Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setMinimumWidth(Twips::toPixels(4000));
+
+    AllYes->setObjectName(QStringLiteral("AllYes"));
+    AllNo->setObjectName(QStringLiteral("AllNo"));
+    AllYes->setDefault(true);
+    connect(AllYes, &QPushButton::clicked, this, [this] { answer(6); });
+    connect(AllNo, &QPushButton::clicked, this, [this] { answer(0); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(AllYes);
+    buttons->addWidget(AllNo);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(buttons);
+
+    AllYes->setFocus();
+}
+
+void AllYesNo::answer(qint16 mode)
+{
+    m_state.YesNoMode = mode;
+    accept();
+}

@@ -1,0 +1,88 @@
+#include "platform/HelpViewer.h"
+
+#include "platform/Navigator.h"
+#include "platform/Twips.h"
+#include "platform/WindowContext.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QPointer>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , TopicList(new QListWidget)
+    , TopicText(new QTextBrowser)
+{
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("How to Use the Program"));
+    TopicList->setObjectName(QStringLiteral("TopicList"));
+    TopicText->setObjectName(QStringLiteral("TopicText"));
+    TopicText->setOpenLinks(false);
+
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(TopicList);
+    splitter->addWidget(TopicText);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({Twips::toPixels(2700), Twips::toPixels(6800)});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter);
+    resize(Twips::size(9600, 6900));
+
+    connect(TopicList, &QListWidget::currentRowChanged, this, [this](int row) { showTopic(row); });
+}
+
+bool HelpViewer::openFile(const QString& path, int context)
+{
+    const QSignalBlocker block(TopicList);
+    TopicList->clear();
+    std::optional<HelpFile> file = HelpFile::load(path);
+    m_loaded = file && !file->topics().isEmpty();
+    if (!m_loaded) {
+        m_file = HelpFile();
+        TopicText->setPlainText(file ? QStringLiteral("The help file %1 holds no help topics.").arg(QDir::toNativeSeparators(path))
+                                     : QStringLiteral("The help file %1 could not be opened. It belongs in the program's folder.")
+                                           .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    m_file = std::move(*file);
+    for (const HelpTopic& topic : m_file.topics())
+        TopicList->addItem(topic.title);
+    const qsizetype index = m_file.indexOfContext(context);
+    showTopic(index < 0 ? 0 : index);
+    return true;
+}
+
+void HelpViewer::showTopic(qsizetype index)
+{
+    if (index < 0 || index >= m_file.topics().size())
+        return;
+    {
+        const QSignalBlocker block(TopicList);
+        TopicList->setCurrentRow(int(index));
+    }
+    TopicText->setHtml(HelpFile::toHtml(m_file.topics().at(index)));
+}
+
+QString HelpViewer::currentTitle() const
+{
+    const qsizetype row = TopicList->currentRow();
+    return row >= 0 && row < m_file.topics().size() ? m_file.topics().at(row).title : QString();
+}
+
+HelpViewer* HelpViewer::showHelp(WindowContext& ctx, int context)
+{
+    static QPointer<HelpViewer> viewer;
+    if (!viewer) {
+        viewer = new HelpViewer(ctx.nav.frame());
+        viewer->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    viewer->openFile(QDir(ctx.app.programFolder).filePath(FileName), context);
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return viewer;
+}

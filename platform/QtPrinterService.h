@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// The printer of the program: a finished printout opens in Qt's print preview over
+// the frame, whose print dialog sends it to a printer or, on a machine without
+// one, to a PDF file. Failures end the printout quietly.
+class QtPrinterService : public PrinterService {
+public:
+    // parent gives the window the preview opens over (the frame); may give nullptr.
+    explicit QtPrinterService(std::function<QWidget*()> parent = {});
+    void print(const PrintDocument& document) override;
+
+private:
+    std::function<QWidget*()> parent_;
+};

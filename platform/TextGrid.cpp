@@ -1,0 +1,420 @@
+#include "platform/TextGrid.h"
+
+#include "platform/Twips.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHash>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+#include <utility>
+
+// Cells are stored with the grid's own indices (heading row and column included);
+// the Qt model only exposes the body, the headings go to the header views so they stay
+// in place while the body scrolls.
+class TextGridModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rows = 0;
+    int cols = 0;
+    int fixedRows = 1;
+    int fixedCols = 1;
+    std::vector<QString> cells;
+    QHash<qint64, std::pair<QColor, QColor>> colors;
+    QColor bodyBackground;
+    bool filling = false;
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(0, rows - fixedRows);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(0, cols - fixedCols);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const int r = index.row() + fixedRows;
+        const int c = index.column() + fixedCols;
+        switch (role) {
+        case Qt::DisplayRole:
+            return cell(r, c);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case Qt::BackgroundRole: {
+            const auto it = colors.constFind(key(r, c));
+            if (it != colors.constEnd() && it->first.isValid())
+                return it->first;
+            return bodyBackground.isValid() ? QVariant(bodyBackground) : QVariant();
+        }
+        case Qt::ForegroundRole: {
+            const auto it = colors.constFind(key(r, c));
+            if (it != colors.constEnd() && it->second.isValid())
+                return it->second;
+            return {};
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Horizontal)
+            return fixedRows > 0 ? cell(0, section + fixedCols) : QString();
+        return fixedCols > 0 ? cell(section + fixedRows, 0) : QString();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    const QString& cell(int r, int c) const
+    {
+        static const QString none;
+        if (r < 0 || c < 0 || r >= rows || c >= cols)
+            return none;
+        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
+    }
+    QString* cellPtr(int r, int c)
+    {
+        if (r < 0 || c < 0 || r >= rows || c >= cols)
+            return nullptr;
+        return &cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
+    }
+    static qint64 key(int r, int c) { return (qint64(r) << 32) | quint32(c); }
+
+    // Shape changes and bulk fills are one reset; outside a fill they reset at once.
+    void beginChange()
+    {
+        if (!filling)
+            beginResetModel();
+    }
+    void endChange()
+    {
+        if (!filling)
+            endResetModel();
+    }
+
+    void reshape(int newRows, int newCols)
+    {
+        newRows = std::max(0, newRows);
+        newCols = std::max(0, newCols);
+        if (newCols == cols) {
+            cells.resize(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols));
+        } else {
+            std::vector<QString> next(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols));
+            const int keepRows = std::min(rows, newRows);
+            const int keepCols = std::min(cols, newCols);
+            for (int r = 0; r < keepRows; ++r)
+                for (int c = 0; c < keepCols; ++c)
+                    next[static_cast<std::size_t>(r) * static_cast<std::size_t>(newCols) + static_cast<std::size_t>(c)]
+                        = std::move(cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)]);
+            cells = std::move(next);
+        }
+        rows = newRows;
+        cols = newCols;
+    }
+
+    // Tells the views about one changed cell, wherever it is shown.
+    void cellChanged(int r, int c)
+    {
+        if (filling)
+            return;
+        if (r < fixedRows && c < fixedCols)
+            return; // the corner repaints itself from the stored text
+        if (r < fixedRows)
+            Q_EMIT headerDataChanged(Qt::Horizontal, c - fixedCols, c - fixedCols);
+        else if (c < fixedCols)
+            Q_EMIT headerDataChanged(Qt::Vertical, r - fixedRows, r - fixedRows);
+        else {
+            const QModelIndex i = index(r - fixedRows, c - fixedCols);
+            Q_EMIT dataChanged(i, i);
+        }
+    }
+};
+
+namespace {
+
+// Draws the heading of cell (0, 0) in the corner where the two headers meet.
+class CornerPainter : public QObject {
+public:
+    CornerPainter(TextGrid* grid, QAbstractButton* corner) : QObject(grid), grid_(grid), corner_(corner) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != corner_ || event->type() != QEvent::Paint)
+            return false;
+        QStyleOptionHeader opt;
+        opt.initFrom(corner_);
+        opt.state = QStyle::State_Enabled | QStyle::State_Raised;
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.rect = corner_->rect();
+        opt.text = grid_->text(0, 0);
+        opt.textAlignment = Qt::AlignCenter;
+        QPainter painter(corner_);
+        corner_->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner_);
+        return true;
+    }
+
+private:
+    TextGrid* grid_;
+    QAbstractButton* corner_;
+};
+
+} // namespace
+
+TextGrid::TextGrid(QWidget* parent)
+    : QTableView(parent)
+    , model_(new TextGridModel(this))
+{
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+
+    for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
+        h->setSectionResizeMode(QHeaderView::Fixed);
+        h->setDefaultAlignment(Qt::AlignCenter);
+        h->setHighlightSections(false);
+        h->setSectionsClickable(true);
+        h->setMinimumSectionSize(1);
+    }
+    verticalHeader()->setDefaultSectionSize(Twips::toPixels(rowTwips_));
+    horizontalHeader()->setFixedHeight(Twips::toPixels(rowTwips_));
+
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->installEventFilter(new CornerPainter(this, corner));
+
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        Q_EMIT clicked(i.row() + model_->fixedRows, i.column() + model_->fixedCols);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        Q_EMIT clicked(0, section + model_->fixedCols);
+    });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        Q_EMIT clicked(section + model_->fixedRows, 0);
+    });
+}
+
+int TextGrid::rows() const { return model_->rows; }
+int TextGrid::cols() const { return model_->cols; }
+
+void TextGrid::setRows(int rows) { setSize(rows, model_->cols); }
+void TextGrid::setCols(int cols) { setSize(model_->rows, cols); }
+
+void TextGrid::setSize(int rows, int cols)
+{
+    if (rows == model_->rows && cols == model_->cols)
+        return;
+    model_->beginChange();
+    model_->reshape(rows, cols);
+    colTwips_.resize(static_cast<std::size_t>(model_->cols), colTwips_.empty() ? 580 : colTwips_.back());
+    model_->endChange();
+    applyWidths();
+}
+
+QString TextGrid::text(int row, int col) const { return model_->cell(row, col); }
+
+void TextGrid::setText(int row, int col, const QString& text)
+{
+    QString* cell = model_->cellPtr(row, col);
+    if (!cell || *cell == text)
+        return;
+    *cell = text;
+    model_->cellChanged(row, col);
+    if (row < model_->fixedRows && col < model_->fixedCols)
+        if (auto* corner = findChild<QAbstractButton*>())
+            corner->update();
+}
+
+void TextGrid::setRowTexts(int row, const QStringList& texts)
+{
+    if (row < 0 || row >= model_->rows)
+        return;
+    const int n = std::min<int>(static_cast<int>(texts.size()), model_->cols);
+    if (model_->filling) {
+        for (int c = 0; c < n; ++c)
+            *model_->cellPtr(row, c) = texts[c];
+        return;
+    }
+    for (int c = 0; c < n; ++c)
+        setText(row, c, texts[c]);
+}
+
+void TextGrid::fillBlock(int row1, int col1, int row2, int col2, const QString& text)
+{
+    const int r1 = std::max(0, std::min(row1, row2));
+    const int r2 = std::min(model_->rows - 1, std::max(row1, row2));
+    const int c1 = std::max(0, std::min(col1, col2));
+    const int c2 = std::min(model_->cols - 1, std::max(col1, col2));
+    if (r1 > r2 || c1 > c2)
+        return;
+    model_->beginChange();
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            *model_->cellPtr(r, c) = text;
+    model_->endChange();
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->update();
+}
+
+void TextGrid::clearAll()
+{
+    fillBlock(0, 0, model_->rows - 1, model_->cols - 1, QString());
+}
+
+void TextGrid::clearBody()
+{
+    fillBlock(model_->fixedRows, model_->fixedCols, model_->rows - 1, model_->cols - 1, QString());
+}
+
+void TextGrid::beginFill()
+{
+    if (fillDepth_++ == 0) {
+        model_->beginChange();
+        model_->filling = true;
+    }
+}
+
+void TextGrid::endFill()
+{
+    if (fillDepth_ == 0 || --fillDepth_ > 0)
+        return;
+    model_->filling = false;
+    model_->endChange();
+    applyWidths();
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->update();
+}
+
+void TextGrid::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= model_->cols)
+        return;
+    colTwips_[static_cast<std::size_t>(col)] = twips;
+    applyWidths();
+}
+
+int TextGrid::colWidth(int col) const
+{
+    return col >= 0 && col < static_cast<int>(colTwips_.size()) ? colTwips_[static_cast<std::size_t>(col)] : 0;
+}
+
+void TextGrid::setRowHeightTwips(int twips)
+{
+    rowTwips_ = twips;
+    verticalHeader()->setDefaultSectionSize(Twips::toPixels(twips));
+    horizontalHeader()->setFixedHeight(Twips::toPixels(twips));
+}
+
+void TextGrid::setFixedRows(int count)
+{
+    count = std::clamp(count, 0, 1);
+    if (count == model_->fixedRows)
+        return;
+    model_->beginChange();
+    model_->fixedRows = count;
+    model_->endChange();
+    horizontalHeader()->setVisible(count > 0);
+    applyWidths();
+}
+
+void TextGrid::setFixedCols(int count)
+{
+    count = std::clamp(count, 0, 1);
+    if (count == model_->fixedCols)
+        return;
+    model_->beginChange();
+    model_->fixedCols = count;
+    model_->endChange();
+    verticalHeader()->setVisible(count > 0);
+    applyWidths();
+}
+
+int TextGrid::fixedRows() const { return model_->fixedRows; }
+int TextGrid::fixedCols() const { return model_->fixedCols; }
+
+void TextGrid::setCellBackground(const QColor& color)
+{
+    model_->bodyBackground = color;
+    viewport()->update();
+}
+
+void TextGrid::setCellColors(int row, int col, const QColor& background, const QColor& foreground)
+{
+    const qint64 k = TextGridModel::key(row, col);
+    if (!background.isValid() && !foreground.isValid())
+        model_->colors.remove(k);
+    else
+        model_->colors.insert(k, {background, foreground});
+    model_->cellChanged(row, col);
+}
+
+int TextGrid::row() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + model_->fixedRows : -1;
+}
+
+int TextGrid::col() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() + model_->fixedCols : -1;
+}
+
+void TextGrid::setCurrent(int row, int col)
+{
+    setCurrentIndex(model_->index(row - model_->fixedRows, col - model_->fixedCols));
+}
+
+void TextGrid::setTopRow(int row)
+{
+    const QModelIndex i = model_->index(row - model_->fixedRows, 0);
+    if (i.isValid())
+        scrollTo(i, QAbstractItemView::PositionAtTop);
+}
+
+int TextGrid::topRow() const
+{
+    const int r = rowAt(0);
+    return r < 0 ? -1 : r + model_->fixedRows;
+}
+
+QRect TextGrid::cellRect(int row, int col) const
+{
+    return visualRect(model_->index(row - model_->fixedRows, col - model_->fixedCols));
+}
+
+int TextGrid::contentWidthTwips() const
+{
+    int twips = 0;
+    for (int w : colTwips_)
+        twips += w;
+    return twips + Twips::fromPixels(2 * frameWidth());
+}
+
+void TextGrid::applyWidths()
+{
+    if (fillDepth_ > 0)
+        return;
+    const int fc = model_->fixedCols;
+    if (fc > 0 && !colTwips_.empty())
+        verticalHeader()->setFixedWidth(Twips::toPixels(colTwips_[0]));
+    for (int c = fc; c < model_->cols; ++c)
+        setColumnWidth(c - fc, Twips::toPixels(colTwips_[static_cast<std::size_t>(c)]));
+}

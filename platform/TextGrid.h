@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+
+#include <vector>
+
+class TextGridModel;
+
+// The grid every window uses: rows x cols of text, row 0 and column 0 drawn as fixed
+// heading cells, all text centred. Geometry is given in twips.
+//
+// Cell (r, c) is addressed as in the rest of the system: row 0 is the heading row and
+// column 0 the heading column. Filling many cells goes through beginFill()/endFill()
+// (or setRowTexts/setAll), which costs one model reset however many cells change.
+class TextGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TextGrid(QWidget* parent = nullptr);
+
+    int rows() const;
+    int cols() const;
+    // Resizing keeps the text of the cells that remain; new cells are empty.
+    void setRows(int rows);
+    void setCols(int cols);
+    void setSize(int rows, int cols);
+
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
+    // A whole row at once, starting at column 0; texts past the last column are ignored.
+    void setRowTexts(int row, const QStringList& texts);
+    // Puts one text into every cell of the block between the two corners (inclusive).
+    void fillBlock(int row1, int col1, int row2, int col2, const QString& text);
+    // Empties every cell; the size stays.
+    void clearAll();
+    // Empties every cell but the heading row and column.
+    void clearBody();
+
+    // Between these, setText/setRowTexts/clear* only store; endFill() shows it all in one go.
+    void beginFill();
+    void endFill();
+
+    // Widths and heights in twips.
+    void setColWidth(int col, int twips);
+    int colWidth(int col) const;
+    void setRowHeightTwips(int twips);
+
+    // Whether row 0 / column 0 are drawn as headings (default both).
+    void setFixedRows(int count);
+    void setFixedCols(int count);
+    int fixedRows() const;
+    int fixedCols() const;
+
+    // Background of the body cells (headings keep the button colour).
+    void setCellBackground(const QColor& color);
+    // A single cell's background and foreground; an invalid colour restores the default.
+    void setCellColors(int row, int col, const QColor& background, const QColor& foreground = QColor());
+
+    // Current cell (the one the user last clicked or moved to), -1 when none.
+    int row() const;
+    int col() const;
+    void setCurrent(int row, int col);
+
+    // Scrolls so that row becomes the first body row shown.
+    void setTopRow(int row);
+    int topRow() const;
+
+    // Where a body cell is drawn, in viewport coordinates (for clicking it in tests).
+    QRect cellRect(int row, int col) const;
+
+    // The full width and height of all columns and rows, in twips, frame included.
+    int contentWidthTwips() const;
+
+Q_SIGNALS:
+    void clicked(int row, int col);
+
+private:
+    TextGridModel* model_ = nullptr;
+    std::vector<int> colTwips_;
+    int rowTwips_ = 240;
+    int fillDepth_ = 0;
+
+    void applyWidths();
+};

@@ -1,0 +1,33 @@
+#include "shell/AboutBox.h"
+
+#include "platform/PlaceDialog.h"
+#include "platform/Twips.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+AboutBox::AboutBox(WindowContext& ctx, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(Twips::size(5400, 2400));
+
+    auto* title = new QLabel(QStringLiteral("Qorvane Lottery System v3.6"), this);
+    title->setObjectName(QStringLiteral("Label1"));
+    QFont font = title->font();
+    font.setPointSize(font.pointSize() + 4);
+    font.setBold(true);
+    title->setFont(font);
+    title->setAlignment(Qt::AlignCenter);
+    title->setGeometry(Twips::rect(240, 360, 4920, 720));
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("AboutOK"));
+    ok->setDefault(true);
+    ok->setGeometry(Twips::rect(2100, 1560, 1200, 480));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    placeDialog(this, QStringLiteral("AboutBox"), ctx);
+}

@@ -1,0 +1,175 @@
+#include "shell/ChangeFnt.h"
+
+#include "core/App.h"
+#include "core/Cell.h"
+#include "core/Settings.h"
+#include "core/TextFormat.h"
+#include "platform/EntryBox.h"
+#include "platform/PlaceDialog.h"
+#include "platform/Twips.h"
+#include "platform/WindowContext.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int LabelLeft = 120;
+constexpr int LabelWidth = 4200;
+constexpr int BoxLeft = 4440;
+constexpr int FirstRowTop = 180;
+constexpr int RowStep = 450;
+constexpr int RowHeight = 330;
+
+QString twoPlaces(double v)
+{
+    return RJustify(Format(v, u"##"), 2);
+}
+} // namespace
+
+ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("ChangeFnt"));
+    setWindowTitle(QStringLiteral("Personalize"));
+    setFixedSize(Twips::size(6600, 5040));
+    SharedState& s = ctx.state();
+
+    numChoices_ = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, 10, 27);
+    hiNum_ = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, 60, 28);
+    numLines_ = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, 10, 27);
+
+    symbol_ = addBox("InSy", QStringLiteral(" Currency symbol to use"), 3);
+    symbol_->onLeave = [this] { leaveSymbol(); };
+
+    myName_ = addBox("InMyName", QStringLiteral(" Type in your name"), 4);
+    myName_->setGeometry(Twips::rect(2400, FirstRowTop + 4 * RowStep, 3960, RowHeight));
+    // The name is neither emptied by a click nor replaced by the first key: it is edited in place.
+    myName_->setReplaceOnFirstKey(false);
+    myName_->setClearOnClick(false);
+    myName_->onLeave = [this] {
+        ctx_.state().UserName = myName_->text();
+        ctx_.state().InputState = 0;
+    };
+
+    exitFonts_ = new QPushButton(QStringLiteral("E&xit to Menu"), this);
+    exitFonts_->setObjectName(QStringLiteral("ExitFonts"));
+    exitFonts_->setGeometry(Twips::rect(4440, 3840, 1920, 480));
+    connect(exitFonts_, &QPushButton::clicked, this, &ChangeFnt::exitFonts);
+
+    numChoices_->setNextFocus(hiNum_);
+    hiNum_->setNextFocus(numLines_);
+    numLines_->setNextFocus(symbol_);
+    symbol_->setNextFocus(myName_);
+    myName_->setNextFocus(exitFonts_);
+
+    auto* frame = new QGroupBox(QStringLiteral("Change Printer Font"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(Twips::rect(LabelLeft, 2520, 3960, 1080));
+    auto* courier = new QRadioButton(QStringLiteral("Courier New 11 point font"), frame);
+    courier->setObjectName(QStringLiteral("PtrFt_1"));
+    courier->setGeometry(Twips::rect(180, 300, 3600, 300));
+    auto* standard = new QRadioButton(QStringLiteral("Standard printer font"), frame);
+    standard->setObjectName(QStringLiteral("PtrFt_0"));
+    standard->setGeometry(Twips::rect(180, 660, 3600, 300));
+    courier->setChecked(s.PtrFontOpt == 1);
+    standard->setChecked(s.PtrFontOpt == 0);
+    connect(courier, &QRadioButton::clicked, this, [this] { ctx_.state().PtrFontOpt = 1; });
+    connect(standard, &QRadioButton::clicked, this, [this] { ctx_.state().PtrFontOpt = 0; });
+
+    auto* note = new QLabel(
+        QStringLiteral(" Changes are saved to disk and remain in effect at       startup of the program."), this);
+    note->setObjectName(QStringLiteral("Label5"));
+    note->setWordWrap(true);
+    note->setGeometry(Twips::rect(LabelLeft, 3720, 4200, 780));
+
+    numChoices_->setText(twoPlaces(s.PersPicks));
+    hiNum_->setText(twoPlaces(s.PersHigh));
+    numLines_->setText(twoPlaces(s.PersEntries));
+    symbol_->setText(RJustify(s.CurrSym, 2));
+    myName_->setText(s.UserName);
+
+    ctx.nav.setCaption(QStringLiteral(" Personalize"));
+    placeDialog(this, QStringLiteral("ChangeFnt"), ctx);
+}
+
+EntryBox* ChangeFnt::addBox(const char* name, const QString& label, int row)
+{
+    auto* text = new QLabel(label, this);
+    text->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    text->setGeometry(Twips::rect(LabelLeft, FirstRowTop + row * RowStep, LabelWidth, RowHeight));
+
+    auto* box = new EntryBox(ctx_.app, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setKeys(EntryBox::Keys::NoQuote);
+    box->setGeometry(Twips::rect(BoxLeft, FirstRowTop + row * RowStep, 600, RowHeight));
+    return box;
+}
+
+EntryBox* ChangeFnt::addNumberBox(const char* name, const QString& label, int row, int high, int message)
+{
+    EntryBox* box = addBox(name, label, row);
+    box->setKeys(EntryBox::Keys::Digits);
+    box->setAlignment(Qt::AlignRight);
+    box->onLeave = [this, box, high, message] { leaveNumberBox(box, high, message); };
+    return box;
+}
+
+void ChangeFnt::leaveNumberBox(EntryBox* box, int high, int message)
+{
+    SharedState& s = ctx_.state();
+    const double v = Val(box->text());
+    if (v < 1 || v > high) {
+        ctx_.app.message(message);
+        box->setText(twoPlaces(high));
+        s.InputState = 0;
+    } else if (s.InputState == 1) {
+        box->setText(twoPlaces(v));
+        s.InputState = 0;
+    }
+    ctx_.app.feedback.clearClipboard();
+}
+
+void ChangeFnt::leaveSymbol()
+{
+    SharedState& s = ctx_.state();
+    if (s.InputState == 1) {
+        symbol_->setText(RJustify(symbol_->text(), 2));
+        s.InputState = 0;
+    }
+    ctx_.app.feedback.clearClipboard();
+}
+
+void ChangeFnt::exitFonts()
+{
+    if (leaving_)
+        return;
+    // A shortcut press leaves the box with the focus unchecked: taking the focus runs its check,
+    // and where no focus event comes (the window is not active) the check is run here.
+    if (QWidget* before = focusWidget(); before != exitFonts_) {
+        const bool focusEventsDelivered = isActiveWindow();
+        exitFonts_->setFocus(Qt::OtherFocusReason);
+        auto* box = qobject_cast<EntryBox*>(before);
+        if (!focusEventsDelivered && box && box->onLeave)
+            box->onLeave();
+    }
+    leaving_ = true;
+
+    SharedState& s = ctx_.state();
+    s.PersPicks = CInt(Val(numChoices_->text()));
+    s.PersHigh = CInt(Val(hiNum_->text()));
+    s.PersEntries = CInt(Val(numLines_->text()));
+    s.CurrSym = symbol_->text().trimmed();
+    // A failed write is not reported: the settings stay in effect until the program ends.
+    Settings::WriteSettings(s, QDir(ctx_.app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
+
+    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    accept();
+}
+
+void ChangeFnt::reject()
+{
+    exitFonts();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+struct WindowContext;
+class EntryBox;
+class QPushButton;
+class QRadioButton;
+
+// The Personalize window: the personal settings, written to "Personal.Lot" when it is left.
+class ChangeFnt : public QDialog {
+    Q_OBJECT
+public:
+    ChangeFnt(WindowContext& ctx, QWidget* parent);
+
+    // There is no Cancel: Escape and the close box leave the window as the exit button does.
+    void reject() override;
+
+private:
+    EntryBox* addNumberBox(const char* name, const QString& label, int row, int high, int message);
+    EntryBox* addBox(const char* name, const QString& label, int row);
+    void leaveNumberBox(EntryBox* box, int high, int message);
+    void leaveSymbol();
+    void exitFonts();
+
+    WindowContext& ctx_;
+    EntryBox* numChoices_;
+    EntryBox* hiNum_;
+    EntryBox* numLines_;
+    EntryBox* symbol_;
+    EntryBox* myName_;
+    QPushButton* exitFonts_;
+    bool leaving_ = false;
+};

@@ -1,0 +1,200 @@
+#include "shell/LotoMenu.h"
+
+#include "core/App.h"
+#include "core/DatabaseFiles.h"
+#include "platform/HelpViewer.h"
+#include "platform/Twips.h"
+#include "platform/WindowContext.h"
+#include "shell/engine/DatabasePrintout.h"
+
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int ButtonWidth = 4200;
+constexpr int ButtonHeight = 480;
+constexpr int FirstRowTop = 1920;
+constexpr int RowStep = 600;
+constexpr int ColumnLeft[] = {360, 4920};
+constexpr int HelpContext = 2;
+} // namespace
+
+LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx)
+{
+    setObjectName(QStringLiteral("LotoMenu"));
+    setAutoFillBackground(true);
+    setFixedSize(Twips::size(9480, 6405));
+
+    banner_ = new QLabel(QStringLiteral("Qorvane Lottery System"), this);
+    banner_->setObjectName(QStringLiteral("Label2"));
+    QFont bannerFont(QStringLiteral("MS Serif"), 22, QFont::Bold);
+    // Where that face is not installed, any serif face stands in for it.
+    bannerFont.setStyleHint(QFont::Serif);
+    banner_->setFont(bannerFont);
+    banner_->setAlignment(Qt::AlignCenter);
+    banner_->setGeometry(Twips::rect(240, 120, 9000, 720));
+
+    myName_ = new QLabel(this);
+    myName_->setObjectName(QStringLiteral("MyName"));
+    myName_->setAlignment(Qt::AlignCenter);
+    myName_->setGeometry(Twips::rect(240, 840, 9000, 360));
+    myName_->hide();
+
+    auto* label3 = new QLabel(this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    label3->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    label3->setGeometry(Twips::rect(240, 1230, 9000, 60));
+
+    infoLabel_ = new QLabel(this);
+    infoLabel_->setObjectName(QStringLiteral("InfoLabel"));
+    infoLabel_->setAlignment(Qt::AlignCenter);
+    infoLabel_->setGeometry(Twips::rect(2400, 1320, 4680, 540));
+    infoLabel_->hide();
+
+    auto* label4 = new QLabel(this);
+    label4->setObjectName(QStringLiteral("Label4"));
+    label4->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    label4->setGeometry(Twips::rect(4710, FirstRowTop, 60, 6 * RowStep + ButtonHeight));
+
+    connect(addButton("PickForm", QStringLiteral("&Pick-a-Winner"), 0, 0), &QPushButton::clicked, this, &LotoMenu::pickForm);
+    connect(addButton("DBaseForm", QStringLiteral("&View and Edit Database"), 0, 1), &QPushButton::clicked, this, &LotoMenu::dbaseForm);
+    connect(addButton("CheckWin", QStringLiteral("Check &Winners"), 0, 2), &QPushButton::clicked, this, &LotoMenu::checkWin);
+    connect(addButton("SelectRec", QStringLiteral("&Extract between two Dates"), 0, 3), &QPushButton::clicked, this, &LotoMenu::selectRec);
+    connect(addButton("ShowGraph1", QStringLiteral("Show &Graphs"), 0, 4), &QPushButton::clicked, this, &LotoMenu::showGraph);
+    connect(addButton("InvTrack", QStringLiteral("&Investment Tracker"), 0, 5), &QPushButton::clicked, this, &LotoMenu::invTrack);
+    connect(addButton("PtrFnt", QStringLiteral("Persona&lize Settings"), 0, 6), &QPushButton::clicked, this,
+            [this] { runModalThenMenu(QStringLiteral("ChangeFnt")); });
+    connect(addButton("LoadFile", QStringLiteral("&Open a File from Disk"), 1, 0), &QPushButton::clicked, this, &LotoMenu::loadFile);
+    connect(addButton("SaveFile", QStringLiteral("&Save File to Disk"), 1, 1), &QPushButton::clicked, this, &LotoMenu::saveFile);
+    connect(addButton("PrintDbase", QStringLiteral("Print &Current Database"), 1, 2), &QPushButton::clicked, this, &LotoMenu::printDbase);
+    connect(addButton("HowtoUse", QStringLiteral("How to &Use the Program"), 1, 3), &QPushButton::clicked, this, &LotoMenu::howToUse);
+    connect(addButton("AboutMe", QStringLiteral("&About..."), 1, 4), &QPushButton::clicked, this,
+            [this] { runModalThenMenu(QStringLiteral("AboutBox")); });
+    connect(addButton("Exit1Butt", QStringLiteral("E&xit from Program"), 1, 6), &QPushButton::clicked, this, &LotoMenu::exitProgram);
+}
+
+QPushButton* LotoMenu::addButton(const char* name, const QString& caption, int column, int row)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(Twips::rect(ColumnLeft[column], FirstRowTop + row * RowStep, ButtonWidth, ButtonHeight));
+    return button;
+}
+
+void LotoMenu::refreshLabels()
+{
+    const SharedState& s = ctx_.state();
+    myName_->setText(s.UserName);
+    myName_->setVisible(!s.UserName.isEmpty());
+    infoLabel_->setText(QStringLiteral(" File in Memory \n  ") + s.DbTitle + QStringLiteral("  "));
+    infoLabel_->setVisible(!s.DbTitle.isEmpty());
+}
+
+bool LotoMenu::hasRecords()
+{
+    if (ctx_.state().NumRecs >= 1)
+        return true;
+    ctx_.app.message(44);
+    return false;
+}
+
+void LotoMenu::runModalThenMenu(const QString& name)
+{
+    if (!ctx_.nav.isRegistered(name))
+        return;
+    hide();
+    ctx_.nav.openModal(name);
+    ctx_.nav.showMenu();
+}
+
+void LotoMenu::openTool(const QString& name)
+{
+    if (!ctx_.nav.open(name))
+        ctx_.nav.showMenu();
+}
+
+void LotoMenu::pickForm()
+{
+    if (ctx_.nav.isRegistered(QStringLiteral("Lottery")))
+        openTool(QStringLiteral("Lottery"));
+}
+
+void LotoMenu::dbaseForm()
+{
+    if (!ctx_.nav.isRegistered(QStringLiteral("LDbase")))
+        return;
+    hide();
+    // The database window puts the pointer back once its grids are built.
+    ctx_.app.feedback.setBusy(true);
+    openTool(QStringLiteral("LDbase"));
+}
+
+void LotoMenu::checkWin()
+{
+    if (hasRecords() && ctx_.nav.isRegistered(QStringLiteral("LCheckWin")))
+        openTool(QStringLiteral("LCheckWin"));
+}
+
+void LotoMenu::selectRec()
+{
+    if (!hasRecords() || !ctx_.nav.isRegistered(QStringLiteral("Extract")))
+        return;
+    hide();
+    ctx_.nav.openModal(QStringLiteral("Extract"));
+    openTool(QStringLiteral("LDbase"));
+}
+
+void LotoMenu::showGraph()
+{
+    if (!hasRecords() || !ctx_.nav.isRegistered(QStringLiteral("LGraph")))
+        return;
+    ctx_.state().GraphCaller = 1;
+    openTool(QStringLiteral("LGraph"));
+}
+
+void LotoMenu::invTrack()
+{
+    if (ctx_.nav.isRegistered(QStringLiteral("LInvTrack")))
+        openTool(QStringLiteral("LInvTrack"));
+}
+
+void LotoMenu::printDbase()
+{
+    PrintDbase(ctx_.app);
+}
+
+void LotoMenu::loadFile()
+{
+    hide();
+    LoadDatabaseFile(ctx_.app);
+    // The database window comes up after a cancel too, with whatever is in memory.
+    openTool(QStringLiteral("LDbase"));
+}
+
+void LotoMenu::saveFile()
+{
+    hide();
+    SaveDatabaseFile(ctx_.app);
+    ctx_.nav.showMenu();
+}
+
+void LotoMenu::howToUse()
+{
+    showHelpFile(QDir(ctx_.app.programFolder).filePath(QStringLiteral("qvnuse36.hlp")), HelpContext, ctx_);
+}
+
+void LotoMenu::exitProgram()
+{
+    SharedState& s = ctx_.state();
+    if (s.DbChanged == 1 && s.NumRecs != 0) {
+        if (ctx_.app.ask(3))
+            return;
+        s.DbChanged = 0;
+    }
+    if (s.DbChanged != 1)
+        s.DbChanged = 0;
+    Q_EMIT exitRequested();
+}

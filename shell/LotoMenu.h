@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+struct WindowContext;
+class QLabel;
+class QPushButton;
+
+// The main menu: one button per tool or file action, the banner, the user's name
+// and which database is in memory. Created once; only hidden and shown after that.
+class LotoMenu : public QWidget {
+    Q_OBJECT
+public:
+    LotoMenu(WindowContext& ctx, QWidget* parent);
+
+    // Puts UserName into MyName and DbTitle into InfoLabel; each label hides when its text is empty.
+    void refreshLabels();
+
+Q_SIGNALS:
+    // Exit was confirmed: the program ends at once.
+    void exitRequested();
+
+private:
+    QPushButton* addButton(const char* name, const QString& caption, int column, int row);
+    bool hasRecords();
+    // Hides the menu, runs modal window `name`, then shows the menu again.
+    void runModalThenMenu(const QString& name);
+    // Opens a tool window; when it cannot be opened the menu comes back.
+    void openTool(const QString& name);
+
+    void pickForm();
+    void dbaseForm();
+    void checkWin();
+    void selectRec();
+    void showGraph();
+    void invTrack();
+    void printDbase();
+    void saveFile();
+    void loadFile();
+    void howToUse();
+    void exitProgram();
+
+    WindowContext& ctx_;
+    QLabel* banner_;
+    QLabel* myName_;
+    QLabel* infoLabel_;
+};

@@ -1,0 +1,88 @@
+#include "shell/MDIContainer.h"
+
+#include "core/App.h"
+#include "core/Placement.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+namespace {
+constexpr int StartWidth = 9615;
+constexpr int StartHeight = 6870;
+} // namespace
+
+MDIContainer::MDIContainer(App& app, QWidget* parent)
+    : QMainWindow(parent), app_(app), client_(new QWidget(this))
+{
+    setObjectName(QStringLiteral("MDIContainer"));
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    // The grey of an empty frame, so the hidden borders of tool windows blend in.
+    client_->setAutoFillBackground(true);
+    client_->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(client_);
+    resize(Twips::size(StartWidth, StartHeight));
+}
+
+void MDIContainer::placeInitially()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QPoint corner = screen ? screen->geometry().topLeft() : QPoint(0, 0);
+    // The starting size is the outer size: leave room for whatever border the system adds.
+    const QSize border = frameGeometry().size() - geometry().size();
+    resize(Twips::size(StartWidth, StartHeight) - border);
+    move(corner);
+}
+
+void MDIContainer::setActiveChild(QWidget* child, const QString& name)
+{
+    active_ = child;
+    activeName_ = name;
+}
+
+bool MDIContainer::placeChild(QWidget* child, const QString& name)
+{
+    if (!child)
+        return true;
+    if (child->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return false;
+    const QPoint twips = Placement::childPosition(name, app_.state.FrameClass);
+    child->move(Twips::point(twips.x(), twips.y()));
+    return true;
+}
+
+void MDIContainer::frameResized(int outerHeightTwips)
+{
+    app_.state.FrameClass = Placement::frameClassFor(outerHeightTwips);
+    if (active_ && !placeChild(active_, activeName_))
+        app_.dialogs.plainMessage(QStringLiteral(" error "));
+}
+
+void MDIContainer::endProgram()
+{
+    ending_ = true;
+    close();
+}
+
+void MDIContainer::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    frameResized(Twips::fromPixels(frameGeometry().height()));
+}
+
+void MDIContainer::closeEvent(QCloseEvent* event)
+{
+    SharedState& s = app_.state;
+    if (!ending_ && s.DbChanged == 1 && s.NumRecs != 0) {
+        if (app_.ask(3)) {
+            event->ignore();
+            return;
+        }
+        s.DbChanged = 0;
+    }
+    ending_ = true;
+    event->accept();
+    Q_EMIT programEnded();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Navigator.h"
+#include "platform/WindowContext.h"
+#include "platform/WindowRegistry.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+struct App;
+class LotoMenu;
+class MDIContainer;
+
+// The one navigator of the program: it owns the frame and the menu, knows every
+// registered window by name and shows them inside the frame.
+class ShellNavigator : public Navigator, public WindowRegistry {
+public:
+    explicit ShellNavigator(App& app);
+    ~ShellNavigator() override;
+
+    // Start-up: runs StartUp, shows the menu, then shows the frame at its starting place.
+    void start();
+
+    void addWindow(const QString& name, WindowFactory make) override;
+    void addModal(const QString& name, WindowFactory make) override;
+
+    bool open(const QString& windowName) override;
+    bool openModal(const QString& windowName) override;
+    bool isRegistered(const QString& windowName) const override;
+    void showMenu() override;
+    void setCaption(const QString& caption) override;
+    QWidget* frame() const override;
+
+    MDIContainer* container() const { return frame_.get(); }
+    LotoMenu* menu() const { return menu_; }
+    WindowContext& context() { return context_; }
+    // The tool window open now, or null while the menu is shown.
+    QWidget* toolWindow() const { return tool_; }
+
+private:
+    App& app_;
+    WindowContext context_;
+    std::unique_ptr<MDIContainer> frame_;
+    LotoMenu* menu_ = nullptr;
+    QPointer<QWidget> tool_;
+    QHash<QString, WindowFactory> windows_;
+    QHash<QString, WindowFactory> modals_;
+};

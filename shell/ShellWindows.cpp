@@ -1,0 +1,13 @@
+#include "shell/ShellWindows.h"
+
+#include "platform/WindowRegistry.h"
+#include "shell/AboutBox.h"
+#include "shell/ChangeFnt.h"
+
+void registerShellWindows(WindowRegistry& registry)
+{
+    registry.addModal(QStringLiteral("ChangeFnt"),
+                      [](WindowContext& ctx, QWidget* parent) { return new ChangeFnt(ctx, parent); });
+    registry.addModal(QStringLiteral("AboutBox"),
+                      [](WindowContext& ctx, QWidget* parent) { return new AboutBox(ctx, parent); });
+}

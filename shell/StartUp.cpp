@@ -1,0 +1,19 @@
+#include "shell/StartUp.h"
+
+#include "core/App.h"
+#include "core/Settings.h"
+#include "platform/Navigator.h"
+
+#include <QDir>
+
+void StartUp(App& app, Navigator& nav)
+{
+    nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    // The settings file, the help file and the first file dialog are all found here.
+    QDir::setCurrent(app.programFolder);
+    SharedState& s = app.state;
+    s.sizeTables();
+    Settings::ReadSettings(s, QDir(app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
+    s.NumCols = static_cast<qint16>(s.PersPicks + 2);
+    s.HighNum = s.PersHigh;
+}

@@ -1,0 +1,108 @@
+#include "stats/NumberStats.h"
+
+#include "core/Cell.h"
+#include "core/SharedState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// HighNum, NumCols and NumRecs may come from a damaged file; every loop is held to
+// the tables so that no value can index outside them.
+int highestNumber(const SharedState& state)
+{
+    return std::clamp<int>(state.HighNum, 0, Limits::StatRows - 1);
+}
+
+void ensureShape(IntTable& table)
+{
+    if (table.rows() != Limits::StatRows || table.cols() != 2)
+        table.resize(Limits::StatRows, 2);
+}
+
+// The number a cell matches, or 0 when it matches none of 1..high.
+int matchedNumber(const Cell& cell, int high)
+{
+    const double v = numericValue(cell);
+    if (v < 1 || v > high || v != std::floor(v))
+        return 0;
+    return static_cast<int>(v);
+}
+
+void swapRows(IntTable& t, int a, int b)
+{
+    std::swap(t.at(a, 0), t.at(b, 0));
+    std::swap(t.at(a, 1), t.at(b, 1));
+}
+
+} // namespace
+
+void CalcNumStat(SharedState& state)
+{
+    IntTable& stat = state.NumStat;
+    ensureShape(stat);
+    stat.clear();
+
+    const int high = highestNumber(state);
+    const int records = std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
+    const int lastCol = std::min<int>(state.NumCols, state.DrawData.cols()) - 1;
+    const bool timesDrawn = state.CountMode == 1;
+
+    for (int r = 1; r <= records; ++r) {
+        for (int c = 2; c <= lastCol; ++c) {
+            const int n = matchedNumber(state.DrawData.at(r, c), high);
+            if (n == 0)
+                continue;
+            if (timesDrawn)
+                ++stat.at(n, 1);
+            else
+                stat.at(n, 1) = static_cast<qint16>(state.NumRecs + 1 - r);
+            stat.at(n, 0) = static_cast<qint16>(n);
+        }
+    }
+
+    if (timesDrawn)
+        return;
+    for (int n = 1; n <= high; ++n) {
+        if (stat.at(n, 1) == 0)
+            stat.at(n, 1) = static_cast<qint16>(state.NumRecs + 1);
+        --stat.at(n, 1);
+    }
+}
+
+void SortNumStat(SharedState& state)
+{
+    IntTable& sorted = state.NumStatA;
+    ensureShape(sorted);
+    ensureShape(state.NumStat);
+    sorted.clear();
+
+    const int n = highestNumber(state);
+    for (int k = 1; k <= n; ++k) {
+        sorted.at(k, 0) = static_cast<qint16>(k);
+        sorted.at(k, 1) = state.NumStat.at(k, 1);
+    }
+    if (state.ModeFlag == 10)
+        return;
+
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i <= n - 1; ++i) {
+            for (int j = i - gap + 1; j >= 1; j -= gap) {
+                if (sorted.at(j, 1) >= sorted.at(j + gap, 1))
+                    break;
+                swapRows(sorted, j, j + gap);
+            }
+        }
+    }
+
+    // Five passes only: the order of equal statistics that this leaves is the one the
+    // positions shown to the user and used by the picks are based on.
+    for (int pass = 0; pass < 5; ++pass) {
+        for (int i = 1; i <= n - 1; ++i) {
+            if (sorted.at(i, 1) == sorted.at(i + 1, 1) && sorted.at(i, 0) > sorted.at(i + 1, 0))
+                swapRows(sorted, i, i + 1);
+        }
+    }
+}

@@ -1,0 +1,188 @@
+#include "core/PrintDocument.h"
+#include "platform/PrintRenderer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < 128;
+}
+
+// The horizontal extent of the ink in a band of rows; {-1, -1} when there is none.
+std::pair<int, int> inkSpan(const QImage& image, int top, int bottom)
+{
+    int left = -1;
+    int right = -1;
+    for (int y = qMax(0, top); y < qMin(image.height(), bottom); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isInk(image.pixel(x, y)))
+                continue;
+            if (left < 0 || x < left)
+                left = x;
+            right = qMax(right, x);
+        }
+    }
+    return {left, right};
+}
+
+int inkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += isInk(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+int pdfPageCount(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString raw = QString::fromLatin1(f.readAll());
+    return static_cast<int>(raw.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])"))));
+}
+
+PrintDocument documentOf(PrintFont font, const QList<QStringList>& pages)
+{
+    PrintDocument doc;
+    doc.setFont(font);
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            doc.newPage();
+        for (const QString& l : pages.at(p))
+            doc.line(l);
+    }
+    doc.end();
+    return doc;
+}
+
+} // namespace
+
+class TestPrintRenderer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fonts_data()
+    {
+        QTest::addColumn<int>("font");
+        QTest::newRow("standard") << int(PrintFont::Standard);
+        QTest::newRow("courier new 11") << int(PrintFont::CourierNew11);
+    }
+
+    void pageImageShowsTextOnTheCharacterGrid_data() { fonts_data(); }
+    void pageImageShowsTextOnTheCharacterGrid()
+    {
+        QFETCH(int, font);
+        const PrintFont f = static_cast<PrintFont>(font);
+        const int dpi = 150;
+        // Each line ends with an X in column 21, reached after different text.
+        const PrintPage page{{QStringLiteral("                    X"),
+                              QStringLiteral("X                   X"),
+                              QStringLiteral("Winning numbers in X"),
+                              QStringLiteral("  1/12/2024      49X")}};
+        const QImage image = renderPageImage(page, f, dpi);
+        QVERIFY(inkPixels(image) > 0);
+        QCOMPARE(inkPixels(renderPageImage(PrintPage{{QString(), QStringLiteral("   ")}}, f, dpi)), 0);
+
+        const PrintGrid grid = printGrid(f, const_cast<QImage*>(&image));
+        QVERIFY(grid.charWidth > 0);
+        const int left = printSheetLayout().paintRectPixels(dpi).left();
+        const int top = printSheetLayout().paintRectPixels(dpi).top();
+        const auto band = [&](int line) {
+            return inkSpan(image, top + qRound(line * grid.lineHeight), top + qRound((line + 1) * grid.lineHeight));
+        };
+        const auto first = band(0);
+        QVERIFY(first.first >= 0);
+        // The lone X starts in the cell of column 21.
+        QVERIFY2(qAbs(first.first - (left + 20 * grid.charWidth)) < grid.charWidth / 2,
+                 qPrintable(QStringLiteral("X at %1, column 21 at %2").arg(first.first).arg(left + 20 * grid.charWidth)));
+        for (int line = 1; line < page.lines.size(); ++line)
+            QVERIFY2(qAbs(band(line).second - first.second) <= 1,
+                     qPrintable(QStringLiteral("line %1 ends at %2, not %3").arg(line + 1).arg(band(line).second).arg(first.second)));
+    }
+
+    void fullestDatabasePageFitsOneSheet_data()
+    {
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("lines");
+        // The longest page of the database printout: PageLines + 1 lines, an empty
+        // line and the "Page" line.
+        QTest::newRow("standard") << int(PrintFont::Standard) << 56;
+        QTest::newRow("courier new 11") << int(PrintFont::CourierNew11) << 59;
+    }
+
+    void fullestDatabasePageFitsOneSheet()
+    {
+        QFETCH(int, font);
+        QFETCH(int, lines);
+        const PrintFont f = static_cast<PrintFont>(font);
+        PrintPage page;
+        for (int i = 1; i < lines; ++i)
+            page.lines << QString();
+        page.lines << QStringLiteral("                                       Page 2 ");
+        QVERIFY(inkPixels(renderPageImage(page, f, 100)) > 0);
+
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        QVERIFY(linesPerSheet(f, &device, printSheetLayout().paintRectPixels(300).height()) >= lines);
+    }
+
+    void sheetsKeepEveryLine()
+    {
+        QStringList longPage;
+        for (int i = 1; i <= 25; ++i)
+            longPage << QString::number(i);
+        const PrintDocument doc = documentOf(PrintFont::Standard, {{QStringLiteral("a")}, longPage});
+        const QList<PrintPage> sheets = sheetsOf(doc, 10);
+        QCOMPARE(sheets.size(), 4);
+        QCOMPARE(sheets.at(0).lines, QStringList{QStringLiteral("a")});
+        QStringList joined;
+        for (qsizetype i = 1; i < sheets.size(); ++i) {
+            QVERIFY(sheets.at(i).lines.size() <= 10);
+            joined += sheets.at(i).lines;
+        }
+        QCOMPARE(joined, longPage);
+    }
+
+    void pdfFileHasOnePagePerSheet_data() { fonts_data(); }
+    void pdfFileHasOnePagePerSheet()
+    {
+        QFETCH(int, font);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("printout.pdf"));
+        QStringList table;
+        for (int i = 0; i < 200; ++i)
+            table << QStringLiteral("   1   2   3");
+        const PrintDocument doc = documentOf(static_cast<PrintFont>(font),
+                                             {{QString(), QStringLiteral("    Winning numbers in Test Draw")}, table});
+        QVERIFY(writeDocumentPdf(doc, path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.size() > 0);
+        QCOMPARE(f.read(5), QByteArray("%PDF-"));
+        f.close();
+        // The first page, then the 200 lines going on over as many sheets as they need.
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(11811);
+        device.setDotsPerMeterY(11811);
+        const int per = linesPerSheet(static_cast<PrintFont>(font), &device, printSheetLayout().paintRectPixels(300).height());
+        QCOMPARE(pdfPageCount(path), 1 + (200 + per - 1) / per);
+    }
+
+    void pdfToAnUnwritablePathFails()
+    {
+        const PrintDocument doc = documentOf(PrintFont::Standard, {{QStringLiteral("x")}});
+        QVERIFY(!writeDocumentPdf(doc, QStringLiteral("/nonexistent-folder/x/printout.pdf")));
+    }
+};
+
+QTEST_MAIN(TestPrintRenderer)
+#include "tst_printrenderer.moc"

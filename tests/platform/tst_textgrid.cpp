@@ -1,0 +1,137 @@
+#include "platform/TextGrid.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestTextGrid : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void headingsAndBodyShareOneAddressing();
+    void resizeKeepsRemainingTexts();
+    void clickReportsGridCoordinates_data();
+    void clickReportsGridCoordinates();
+    void bulkFillIsOneResetAndFast();
+    void widthsAreTwips();
+};
+
+void TestTextGrid::headingsAndBodyShareOneAddressing()
+{
+    TextGrid grid;
+    grid.setSize(3, 4);
+    grid.setText(0, 0, "Record");
+    grid.setText(0, 2, " 1");
+    grid.setText(2, 0, "   7");
+    grid.setText(2, 3, " 42");
+
+    QCOMPARE(grid.text(0, 0), QString("Record"));
+    QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QString(" 1"));
+    QCOMPARE(grid.model()->headerData(1, Qt::Vertical).toString(), QString("   7"));
+    QCOMPARE(grid.model()->index(1, 2).data().toString(), QString(" 42"));
+    QCOMPARE(grid.model()->index(1, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    // Out of range reads and writes are harmless.
+    grid.setText(5, 5, "x");
+    QCOMPARE(grid.text(5, 5), QString());
+
+    // Without a heading column, column 0 is a body column.
+    grid.setFixedCols(0);
+    QCOMPARE(grid.model()->columnCount(), 4);
+    QCOMPARE(grid.model()->index(1, 0).data().toString(), QString("   7"));
+    QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), QString("Record"));
+}
+
+void TestTextGrid::resizeKeepsRemainingTexts()
+{
+    TextGrid grid;
+    grid.setSize(3, 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.setText(r, c, QString::number(r * 10 + c));
+    grid.setCols(5);
+    grid.setRows(2);
+    QCOMPARE(grid.text(1, 2), QString("12"));
+    QCOMPARE(grid.text(1, 4), QString());
+    grid.setRows(4);
+    QCOMPARE(grid.text(2, 1), QString()); // dropped rows come back empty
+    grid.fillBlock(1, 1, 3, 2, "z");
+    QCOMPARE(grid.text(3, 2), QString("z"));
+    QCOMPARE(grid.text(1, 3), QString());
+    grid.clearBody();
+    QCOMPARE(grid.text(1, 1), QString());
+    QCOMPARE(grid.text(0, 1), QString("1"));
+    QCOMPARE(grid.text(1, 0), QString("10"));
+}
+
+void TestTextGrid::clickReportsGridCoordinates_data()
+{
+    QTest::addColumn<int>("fixedCols");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::newRow("with heading column") << 1 << 3 << 2;
+    QTest::newRow("without heading column") << 0 << 1 << 0;
+}
+
+void TestTextGrid::clickReportsGridCoordinates()
+{
+    QFETCH(int, fixedCols);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    TextGrid grid;
+    grid.setFixedCols(fixedCols);
+    grid.setSize(6, 4);
+    grid.resize(400, 300);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    QSignalSpy spy(&grid, &TextGrid::clicked);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.cellRect(row, col).center());
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0][0].toInt(), row);
+    QCOMPARE(spy[0][1].toInt(), col);
+    QCOMPARE(grid.row(), row);
+    QCOMPARE(grid.col(), col);
+}
+
+void TestTextGrid::bulkFillIsOneResetAndFast()
+{
+    TextGrid grid;
+    grid.setSize(2024, 12);
+    grid.resize(600, 400);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+    QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+    QElapsedTimer timer;
+    timer.start();
+    grid.beginFill();
+    for (int r = 1; r <= 2000; ++r) {
+        QStringList row;
+        for (int c = 0; c < 12; ++c)
+            row << QString::number(r * 100 + c);
+        grid.setRowTexts(r, row);
+    }
+    grid.endFill();
+    QCoreApplication::processEvents();
+    QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(grid.text(2000, 11), QString("200011"));
+}
+
+void TestTextGrid::widthsAreTwips()
+{
+    TextGrid grid;
+    grid.setSize(3, 4);
+    grid.setColWidth(0, 900);
+    grid.setColWidth(1, 1320);
+    grid.setColWidth(2, 580);
+    QCOMPARE(grid.verticalHeader()->width(), 60);
+    QCOMPARE(grid.columnWidth(0), 88);
+    QCOMPARE(grid.columnWidth(1), 39);
+    QCOMPARE(grid.colWidth(1), 1320);
+}
+
+QTEST_MAIN(TestTextGrid)
+#include "tst_textgrid.moc"

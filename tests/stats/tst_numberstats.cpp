@@ -1,0 +1,199 @@
+#include "stats/NumberStats.h"
+
+#include "TestApp.h"
+
+#include <QTest>
+
+using Records = std::vector<std::pair<QDate, std::vector<int>>>;
+Q_DECLARE_METATYPE(Records)
+
+namespace {
+
+Records threeDraws()
+{
+    return {{QDate(2024, 1, 3), {1, 2, 3}}, {QDate(2024, 1, 6), {2, 3, 4}}, {QDate(2024, 1, 10), {3, 4, 5}}};
+}
+
+QList<int> statColumn(const SharedState& s, int col, int high)
+{
+    QList<int> out;
+    for (int n = 1; n <= high; ++n)
+        out << s.NumStat.at(n, col);
+    return out;
+}
+
+QList<int> sortedNumbers(const SharedState& s, int high)
+{
+    QList<int> out;
+    for (int k = 1; k <= high; ++k)
+        out << s.NumStatA.at(k, 0);
+    return out;
+}
+
+} // namespace
+
+class TestNumberStats : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void calcNumStat_data();
+    void calcNumStat();
+    void unusedRowsStayZero();
+    void damagedShapesStayInsideTables();
+    void sortNumStat_data();
+    void sortNumStat();
+    void sortCarriesStatistics();
+};
+
+void TestNumberStats::calcNumStat_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<int>("picks");
+    QTest::addColumn<int>("highNum");
+    QTest::addColumn<float>("countMode");
+    QTest::addColumn<QList<int>>("stats");
+    QTest::addColumn<QList<int>>("present");
+
+    QTest::newRow("times drawn") << threeDraws() << 3 << 5 << 1.0f
+                                 << QList<int>{1, 2, 3, 2, 1} << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("since last drawn") << threeDraws() << 3 << 5 << 0.0f
+                                      << QList<int>{2, 1, 0, 0, 0} << QList<int>{1, 2, 3, 4, 5};
+    // A number never drawn has waited as many draws as there are records.
+    QTest::newRow("since last drawn, never drawn") << threeDraws() << 3 << 6 << 0.0f
+                                                   << QList<int>{2, 1, 0, 0, 0, 3} << QList<int>{1, 2, 3, 4, 5, 0};
+    QTest::newRow("any mode but 1 is since last drawn") << threeDraws() << 3 << 5 << 2.0f
+                                                        << QList<int>{2, 1, 0, 0, 0} << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("duplicate in a record counts twice") << Records{{QDate(2024, 1, 3), {4, 4, 1}}} << 3 << 4 << 1.0f
+                                                        << QList<int>{1, 0, 0, 2} << QList<int>{1, 0, 0, 4};
+    // 0, a number above HighNum, a negative and a fraction match no number; the fourth
+    // pick lies outside the picks in use.
+    QTest::newRow("values outside the range ignored")
+        << Records{{QDate(2024, 1, 3), {0, 6, -2}}, {QDate(2024, 1, 6), {61, 2, 2, 3}}} << 3 << 5 << 1.0f
+        << QList<int>{0, 2, 0, 0, 0} << QList<int>{0, 2, 0, 0, 0};
+    QTest::newRow("values outside the range ignored, since last drawn")
+        << Records{{QDate(2024, 1, 3), {5, 6, 0}}, {QDate(2024, 1, 6), {61, 1, -2}}} << 3 << 5 << 0.0f
+        << QList<int>{0, 2, 2, 2, 1} << QList<int>{1, 0, 0, 0, 5};
+    QTest::newRow("empty database, times drawn") << Records{} << 6 << 5 << 1.0f
+                                                 << QList<int>{0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0};
+    QTest::newRow("empty database, since last drawn") << Records{} << 6 << 5 << 0.0f
+                                                      << QList<int>{0, 0, 0, 0, 0} << QList<int>{0, 0, 0, 0, 0};
+}
+
+void TestNumberStats::calcNumStat()
+{
+    QFETCH(Records, records);
+    QFETCH(int, picks);
+    QFETCH(int, highNum);
+    QFETCH(float, countMode);
+    QFETCH(QList<int>, stats);
+    QFETCH(QList<int>, present);
+
+    TestApp t;
+    t.loadRecords(picks, highNum, records);
+    // Stale values from an earlier run must not survive.
+    t.state.NumStat.at(1, 1) = 99;
+    t.state.NumStat.at(2, 0) = 77;
+    t.state.CountMode = countMode;
+    CalcNumStat(t.state);
+
+    QCOMPARE(statColumn(t.state, 1, highNum), stats);
+    QCOMPARE(statColumn(t.state, 0, highNum), present);
+}
+
+void TestNumberStats::unusedRowsStayZero()
+{
+    TestApp t;
+    t.loadRecords(3, 5, threeDraws());
+    for (float mode : {1.0f, 0.0f}) {
+        t.state.CountMode = mode;
+        t.state.NumStat.at(0, 1) = 5;
+        t.state.NumStat.at(6, 1) = 5;
+        CalcNumStat(t.state);
+        for (int r : {0, 6, 60}) {
+            QCOMPARE(t.state.NumStat.at(r, 0), qint16(0));
+            QCOMPARE(t.state.NumStat.at(r, 1), qint16(0));
+        }
+    }
+}
+
+void TestNumberStats::damagedShapesStayInsideTables()
+{
+    // Shapes as a damaged file could leave them: every loop must stop at the tables.
+    TestApp t;
+    t.loadRecords(10, 60, {{QDate(2024, 1, 3), {60, 59, 1, 2, 3, 4, 5, 6, 7, 8}}});
+    t.state.NumRecs = 5000;
+    t.state.NumCols = 40;
+    t.state.HighNum = 200;
+    t.state.CountMode = 1;
+    CalcNumStat(t.state);
+    QCOMPARE(t.state.NumStat.at(60, 1), qint16(1));
+    SortNumStat(t.state);
+    QCOMPARE(t.state.NumStatA.at(60, 1), qint16(0));
+
+    t.state.HighNum = -4;
+    t.state.NumRecs = -1;
+    t.state.NumCols = 1;
+    CalcNumStat(t.state);
+    SortNumStat(t.state);
+    QCOMPARE(t.state.NumStatA.at(1, 0), qint16(0));
+}
+
+void TestNumberStats::sortNumStat_data()
+{
+    QTest::addColumn<QList<int>>("counts"); // statistic of number 1, 2, ...
+    QTest::addColumn<int>("modeFlag");
+    QTest::addColumn<QList<int>>("order");  // number at position 1, 2, ...
+
+    QTest::newRow("ties in ascending order") << QList<int>{1, 2, 3, 2, 1} << 0 << QList<int>{3, 2, 4, 1, 5};
+    QTest::newRow("ModeFlag 10 keeps number order") << QList<int>{1, 2, 3, 2, 1} << 10 << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("HighNum 1") << QList<int>{7} << 0 << QList<int>{1};
+    QTest::newRow("all equal") << QList<int>{4, 4, 4, 4} << 0 << QList<int>{1, 2, 3, 4};
+    QTest::newRow("reversed") << QList<int>{1, 2, 3, 4, 5, 6, 7} << 0 << QList<int>{7, 6, 5, 4, 3, 2, 1};
+
+    // Worked by hand. Only number 9 has a count. With 16 numbers the first gap is 8, so
+    // the first comparison (positions 1 and 9) swaps numbers 1 and 9; every later
+    // comparison finds the 1 of number 9 at the front or two equal zeros, so the Shell
+    // sort ends with 9, 2, 3, 4, 5, 6, 7, 8, 1, 10 ... 16. Number 1 belongs at position 2,
+    // seven places forward, but a tie pass runs left to right and moves a number forward
+    // by only one place (it is swapped once, at the pair just before it). After five
+    // passes it stands at position 4, behind 2 and 3.
+    QList<int> loneNine(16, 0);
+    loneNine[8] = 1;
+    QTest::newRow("five tie passes leave a tie out of order")
+        << loneNine << 0 << QList<int>{9, 2, 3, 1, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16};
+}
+
+void TestNumberStats::sortNumStat()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(int, modeFlag);
+    QFETCH(QList<int>, order);
+
+    TestApp t;
+    const int high = static_cast<int>(counts.size());
+    t.state.HighNum = static_cast<qint16>(high);
+    t.state.ModeFlag = static_cast<qint16>(modeFlag);
+    for (int n = 1; n <= high; ++n)
+        t.state.NumStat.at(n, 1) = static_cast<qint16>(counts[n - 1]);
+    t.state.NumStatA.at(high + 1, 0) = 33;
+    SortNumStat(t.state);
+
+    QCOMPARE(sortedNumbers(t.state, high), order);
+    QCOMPARE(t.state.NumStatA.at(0, 0), qint16(0));
+    QCOMPARE(t.state.NumStatA.at(high + 1, 0), qint16(0));
+}
+
+void TestNumberStats::sortCarriesStatistics()
+{
+    // Through both routines, as the windows run them: each position keeps its number's count.
+    TestApp t;
+    t.loadRecords(1, 16, {{QDate(2024, 1, 3), {9}}});
+    t.state.CountMode = 1;
+    CalcNumStat(t.state);
+    SortNumStat(t.state);
+    QCOMPARE(sortedNumbers(t.state, 5), (QList<int>{9, 2, 3, 1, 4}));
+    for (int k = 1; k <= 16; ++k)
+        QCOMPARE(t.state.NumStatA.at(k, 1), t.state.NumStat.at(t.state.NumStatA.at(k, 0), 1));
+}
+
+QTEST_MAIN(TestNumberStats)
+#include "tst_numberstats.moc"

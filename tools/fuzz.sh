@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each one for a minute on a copy
+# of its seed corpus plus every input that ever crashed it. Fails on any crash,
+# leak, timeout, sanitizer report or an exec rate below 1000 per second.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build/fuzz
+seconds=${FUZZ_SECONDS:-60}
+min_rate=1000
+targets=(fuzz_drawfile:drawfile fuzz_settings:settings)
+
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQLS_BUILD_FUZZ=ON -DQLS_SANITIZE=ON -DQLS_BUILD_TESTS=OFF -DQLS_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target fuzz_drawfile fuzz_settings
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+# The runs work on copies so the source tree is never written.
+pids=()
+for t in "${targets[@]}"; do
+    target=${t%%:*}
+    corpus=${t##*:}
+    work=$build/run/$target
+    rm -rf "$work"
+    mkdir -p "$work/corpus" "$work/artifacts"
+    cp "$root/fuzz/corpus/$corpus"/* "$work/corpus/"
+    find "$root/fuzz/crashes/$target" -type f ! -name README -exec cp {} "$work/corpus/" \;
+    (
+        cd "$work"
+        "$build/fuzz/$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+            -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus >"$work/log" 2>&1
+    ) &
+    pids+=($!)
+done
+
+status=0
+i=0
+for t in "${targets[@]}"; do
+    target=${t%%:*}
+    work=$build/run/$target
+    rc=0
+    wait "${pids[$i]}" || rc=$?
+    i=$((i + 1))
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/log" | tail -n 1)
+    echo "$target: ${runs:-0} inputs in ${seconds} s, ${rate:-0} per second (exit $rc)"
+    if [ "$rc" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|SUMMARY: ' "$work/log"; then
+        echo "$target: FAILED, see $work/log; the input is in $work/artifacts/"
+        grep -E 'ERROR:|runtime error:|SUMMARY:|Test unit written' "$work/log" | head -n 20 || true
+        status=1
+    elif [ "${rate:-0}" -lt "$min_rate" ]; then
+        echo "$target: FAILED, exec rate below $min_rate per second"
+        status=1
+    fi
+done
+exit $status
