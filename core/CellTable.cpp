@@ -6,7 +6,10 @@ void CellTable::resize(int rows, int cols)
 {
     rows_ = rows;
     cols_ = cols;
-    cells_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), Cell());
+    // Default-constructing is far cheaper than copying an empty cell 24 000 times,
+    // and every load builds a fresh draw table.
+    cells_.clear();
+    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
 }
 
 void CellTable::clear()

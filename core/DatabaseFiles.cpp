@@ -87,6 +87,17 @@ void installDatabase(SharedState& state, const DrawDatabase& database)
     state.DbTitle = database.DbTitle;
 }
 
+void installDatabase(SharedState& state, DrawDatabase&& database)
+{
+    state.DrawData = std::move(database.DrawData);
+    state.DbSetup = std::move(database.DbSetup);
+    state.PrintLines = QStringList(4);
+    state.NumRecs = database.NumRecs;
+    state.NumCols = database.NumCols;
+    state.HighNum = database.HighNum;
+    state.DbTitle = std::move(database.DbTitle);
+}
+
 void emptyDatabase(SharedState& state)
 {
     state.DrawData.resize(Limits::DrawRows, Limits::DrawCols);
@@ -112,7 +123,7 @@ void LoadDatabaseFile(App& app)
     app.feedback.setBusy(true);
     QByteArray bytes;
     // A file that cannot be opened reads like one in neither layout.
-    const DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
+    DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
         ? DrawFile::read(bytes)
         : DrawFile::ReadResult{};
     if (result.layout != DrawFile::Layout::Current) {
@@ -126,7 +137,7 @@ void LoadDatabaseFile(App& app)
         return;
     }
 
-    installDatabase(s, result.database);
+    installDatabase(s, std::move(result.database));
     s.FileName = fileNamePart(s.FilePath);
     // The database in memory is now the file's: nothing is left to save.
     s.DbChanged = 0;
@@ -149,7 +160,7 @@ void SaveDatabaseFile(App& app)
         return;
     }
 
-    if (writeFileAtomically(s.FilePath, DrawFile::write(databaseFromState(s)))) {
+    if (writeFileAtomically(s.FilePath, DrawFile::write(s))) {
         s.FileName = fileNamePart(s.FilePath);
         s.DbChanged = 0;
     } else {

@@ -16,5 +16,6 @@ void SaveDatabaseFile(App& app);
 // Moving a database between the shared state and its file form.
 DrawDatabase databaseFromState(const SharedState& state);
 void installDatabase(SharedState& state, const DrawDatabase& database);
+void installDatabase(SharedState& state, DrawDatabase&& database);
 // Empties the database in memory as a failed load does.
 void emptyDatabase(SharedState& state);

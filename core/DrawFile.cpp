@@ -68,13 +68,15 @@ bool readCurrent(QByteArrayView bytes, DrawDatabase& db)
 
 // The older layout had three more header values and no setup lines; its files
 // knew no draw days, so Sunday stands in until the user sets the right ones.
+// Its seven header values share the first line. Without that check a current file
+// cut short would pass as an older one, its setup lines taken for records.
 bool readOlder(QByteArrayView bytes, DrawDatabase& db)
 {
     Fields::Reader in(bytes);
     if (!readHeader(in, db))
         return false;
     for (int i = 0; i < 3; ++i)
-        if (!in.cell())
+        if (!in.cell() || in.lineEnds() > (i < 2 ? 0 : 1))
             return false;
     db.DbSetup.at(1, 1) = Cell::integer(1);
     for (int d = 2; d < Limits::SetupRows; ++d)
@@ -92,22 +94,46 @@ void endLine(QByteArray& out)
 ReadResult read(QByteArrayView bytes)
 {
     ReadResult result;
-    result.database = emptyTables();
-    if (readCurrent(bytes, result.database)) {
+    DrawDatabase& db = result.database;
+    db = emptyTables();
+    if (readCurrent(bytes, db)) {
         result.layout = Layout::Current;
         return result;
     }
-    result.database = emptyTables();
-    if (readOlder(bytes, result.database)) {
+    // Sizing the tables again costs more than the reading: empty what was filled.
+    const auto reset = [&db] {
+        for (int r = 1; r <= db.NumRecs; ++r)
+            for (int c = 0; c < Limits::DrawCols; ++c)
+                db.DrawData.at(r, c) = Cell();
+        db.DbSetup.clear();
+        db.NumRecs = 0;
+        db.NumCols = 0;
+        db.HighNum = 0;
+        db.DbTitle.clear();
+    };
+    reset();
+    if (readOlder(bytes, db)) {
         result.layout = Layout::Older;
         return result;
     }
-    result.database = emptyTables();
+    reset();
     result.layout = Layout::Unreadable;
     return result;
 }
 
-QByteArray write(const DrawDatabase& database)
+namespace {
+
+// What the writer needs of a database, wherever it is kept.
+struct Source {
+    qint16 NumRecs;
+    qint16 NumCols;
+    qint16 HighNum;
+    const QString& DbTitle;
+    const CellTable& DrawData;
+    const CellTable& DbSetup;
+};
+
+QByteArray writeSource(const Source& database)
 {
     const int rows = database.DrawData.rows();
     const int recs = std::clamp(int(database.NumRecs), 0, std::max(0, rows - 1));
@@ -146,6 +172,19 @@ QByteArray write(const DrawDatabase& database)
         endLine(out);
     }
     return out;
+}
+
+} // namespace
+
+QByteArray write(const DrawDatabase& database)
+{
+    return writeSource({database.NumRecs, database.NumCols, database.HighNum, database.DbTitle, database.DrawData,
+                        database.DbSetup});
+}
+
+QByteArray write(const SharedState& state)
+{
+    return writeSource({state.NumRecs, state.NumCols, state.HighNum, state.DbTitle, state.DrawData, state.DbSetup});
 }
 
 } // namespace DrawFile

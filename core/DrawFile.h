@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+struct SharedState;
+
 // A draw database as stored in a .Lto file.
 struct DrawDatabase {
     qint16 NumRecs = 0;
@@ -30,5 +32,7 @@ ReadResult read(QByteArrayView bytes);
 
 // The complete file in the current layout, CRLF line ends, locale-independent numbers.
 QByteArray write(const DrawDatabase& database);
+// The same for the database in the shared state, without copying its tables.
+QByteArray write(const SharedState& state);
 
 } // namespace DrawFile

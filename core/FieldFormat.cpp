@@ -163,9 +163,12 @@ void Reader::consumeSeparator()
     if (pos_ >= bytes_.size())
         return;
     const char c = bytes_[pos_++];
-    if (c == ',')
+    if (c == ',') {
         afterComma_ = true;
-    else if (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n')
+        return;
+    }
+    ++lineEnds_;
+    if (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n')
         ++pos_;
 }
 
@@ -261,10 +264,16 @@ std::optional<Cell> Reader::cell()
 
 std::optional<Cell> Reader::numberCell()
 {
-    auto c = cell();
-    if (c && c->kind() == Cell::Kind::Integer)
-        return Cell::number(c->asInteger());
-    return c;
+    const auto f = next();
+    if (!f)
+        return std::nullopt;
+    if (f->kind == Kind::Empty)
+        return Cell();
+    if (f->kind != Kind::Bare)
+        return std::nullopt;
+    if (const auto v = parseNumber(f->raw))
+        return Cell::number(*v);
+    return std::nullopt;
 }
 
 QByteArray integer(qint64 value)

@@ -27,8 +27,11 @@ public:
     std::optional<QString> text();
     // Whatever the field holds: empty, integer, number, date or text.
     std::optional<Cell> cell();
-    // Like cell(), except that integers become number cells.
+    // A number cell, or an empty cell for an empty field; texts and dates fail.
     std::optional<Cell> numberCell();
+
+    // Line ends consumed so far, the one after the last field read included.
+    int lineEnds() const { return lineEnds_; }
 
 private:
     enum class Kind { Empty, Bare, Quoted, Date };
@@ -45,6 +48,7 @@ private:
     QByteArrayView bytes_;
     qsizetype pos_ = 0;
     bool afterComma_ = false; // a comma promises one more field, even at the end
+    int lineEnds_ = 0;
 };
 
 // Field texts as the writers produce them.

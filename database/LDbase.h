@@ -77,10 +77,13 @@ public:
     QLabel* Label3 = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowContext& ctx_;
+    // Set while the window hides itself: the focus leaving a box then is not the user's.
+    bool leaving_ = false;
 
     SharedState& st() const { return ctx_.app.state; }
     App& app() const { return ctx_.app; }

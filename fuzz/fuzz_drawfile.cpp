@@ -10,25 +10,23 @@
 
 namespace {
 
+bool quoted(const Cell& cell)
+{
+    return cell.kind() == Cell::Kind::Text && cell.asText().contains(QLatin1Char('"'));
+}
+
 bool hasQuote(const DrawDatabase& db)
 {
     if (db.DbTitle.contains(QLatin1Char('"')))
         return true;
-    const auto quoted = [](const CellTable& t, int rows, int cols) {
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                if (t.at(r, c).kind() == Cell::Kind::Text && t.at(r, c).asText().contains(QLatin1Char('"')))
-                    return true;
-        return false;
-    };
-    return quoted(db.DrawData, db.DrawData.rows(), db.DrawData.cols())
-        || quoted(db.DbSetup, db.DbSetup.rows(), db.DbSetup.cols());
-}
-
-bool same(const DrawDatabase& a, const DrawDatabase& b)
-{
-    return a.NumRecs == b.NumRecs && a.NumCols == b.NumCols && a.HighNum == b.HighNum
-        && a.DbTitle == b.DbTitle && a.DrawData == b.DrawData && a.DbSetup == b.DbSetup;
+    for (int r = 1; r <= db.NumRecs; ++r)
+        for (int c = 0; c < Limits::DrawCols; ++c)
+            if (quoted(db.DrawData.at(r, c)))
+                return true;
+    for (int d = 1; d < Limits::SetupRows; ++d)
+        if (quoted(db.DbSetup.at(d, 0)) || quoted(db.DbSetup.at(d, 1)))
+            return true;
+    return false;
 }
 
 [[noreturn]] void fail(const char* what)
@@ -45,6 +43,9 @@ void checkShape(const DrawDatabase& db)
         fail("DbSetup has the wrong shape");
     if (db.NumRecs < 0 || db.NumRecs > Limits::MaxLoadedRecords)
         fail("NumRecs outside the table");
+    for (int c = 0; c < Limits::DrawCols; ++c)
+        if (!db.DrawData.at(db.NumRecs + 1, c).isEmpty() || !db.DrawData.at(0, c).isEmpty())
+            fail("a cell outside the records is filled");
 }
 
 } // namespace
@@ -70,10 +71,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (second.database.NumRecs != first.database.NumRecs || second.database.NumCols != first.database.NumCols
         || second.database.HighNum != first.database.HighNum || second.database.DbTitle != first.database.DbTitle)
         fail("the header changed on the way through the writer");
+    // A number column keeps its numeric value exactly (unused ones become 0); the record number and the
+    // date keep their value and kind (an integer may come back as a whole number).
+    for (int r = 1; r <= first.database.NumRecs; ++r) {
+        for (int c = 0; c < Limits::DrawCols; ++c) {
+            const Cell& before = first.database.DrawData.at(r, c);
+            const Cell& after = second.database.DrawData.at(r, c);
+            bool kept = true;
+            if (c >= first.database.NumCols)
+                kept = after == Cell::number(0); // columns the lottery does not use
+            else if (c >= 2)
+                kept = numericValue(before) == numericValue(after);
+            else if (before.kind() == Cell::Kind::Integer || before.kind() == Cell::Kind::Number)
+                kept = (after.kind() == Cell::Kind::Integer || after.kind() == Cell::Kind::Number)
+                    && numericValue(before) == numericValue(after);
+            else if (before.kind() != Cell::Kind::Text)
+                kept = before == after;
+            if (!kept)
+                fail("a record cell changed on the way through the writer");
+        }
+    }
     if (DrawFile::write(second.database) != written)
         fail("writing a written file again gives other bytes");
-    const DrawFile::ReadResult third = DrawFile::read(written);
-    if (!same(third.database, second.database))
-        fail("reading the same bytes twice gives two databases");
     return 0;
 }

@@ -25,7 +25,9 @@ int typedCode(const QKeyEvent* event)
         return BackspaceCode;
     if (event->key() == Qt::Key_Delete)
         return DeleteCode;
-    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+    // Ctrl+Alt is AltGr on some keyboards and types a character.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::MetaModifier) || ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)))
         return 0;
     const QString text = event->text();
     if (text.isEmpty())

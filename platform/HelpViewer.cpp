@@ -75,11 +75,10 @@ QString HelpViewer::currentTitle() const
 
 HelpViewer* HelpViewer::showHelp(WindowContext& ctx, int context)
 {
+    // Closing only hides the window; it goes with the frame that owns it.
     static QPointer<HelpViewer> viewer;
-    if (!viewer) {
+    if (!viewer)
         viewer = new HelpViewer(ctx.nav.frame());
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-    }
     viewer->openFile(QDir(ctx.app.programFolder).filePath(FileName), context);
     viewer->show();
     viewer->raise();

@@ -10,6 +10,7 @@
 #include "platform/WindowContext.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -42,17 +43,17 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     numLines_ = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, 10, 27);
 
     symbol_ = addBox("InSy", QStringLiteral(" Currency symbol to use"), 3);
-    symbol_->onLeave = [this] { leaveSymbol(); };
+    setLeaveCheck(symbol_, [this] { leaveSymbol(); });
 
     myName_ = addBox("InMyName", QStringLiteral(" Type in your name"), 4);
+    setLeaveCheck(myName_, [this] {
+        ctx_.state().UserName = myName_->text();
+        ctx_.state().InputState = 0;
+    });
     myName_->setGeometry(Twips::rect(2400, FirstRowTop + 4 * RowStep, 3960, RowHeight));
     // The name is neither emptied by a click nor replaced by the first key: it is edited in place.
     myName_->setReplaceOnFirstKey(false);
     myName_->setClearOnClick(false);
-    myName_->onLeave = [this] {
-        ctx_.state().UserName = myName_->text();
-        ctx_.state().InputState = 0;
-    };
 
     exitFonts_ = new QPushButton(QStringLiteral("E&xit to Menu"), this);
     exitFonts_->setObjectName(QStringLiteral("ExitFonts"));
@@ -105,15 +106,38 @@ EntryBox* ChangeFnt::addBox(const char* name, const QString& label, int row)
     box->setObjectName(QString::fromLatin1(name));
     box->setKeys(EntryBox::Keys::NoQuote);
     box->setGeometry(Twips::rect(BoxLeft, FirstRowTop + row * RowStep, 600, RowHeight));
+    box->installEventFilter(this);
     return box;
+}
+
+void ChangeFnt::setLeaveCheck(EntryBox* box, std::function<void()> check)
+{
+    box->onLeave = [this, check = std::move(check)] {
+        pending_ = nullptr;
+        check();
+    };
+}
+
+bool ChangeFnt::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        pending_ = static_cast<EntryBox*>(watched);
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 EntryBox* ChangeFnt::addNumberBox(const char* name, const QString& label, int row, int high, int message)
 {
     EntryBox* box = addBox(name, label, row);
+    setLeaveCheck(box, [this, box, high, message] { leaveNumberBox(box, high, message); });
     box->setKeys(EntryBox::Keys::Digits);
     box->setAlignment(Qt::AlignRight);
-    box->onLeave = [this, box, high, message] { leaveNumberBox(box, high, message); };
     return box;
 }
 
@@ -146,15 +170,11 @@ void ChangeFnt::exitFonts()
 {
     if (leaving_)
         return;
-    // A shortcut press leaves the box with the focus unchecked: taking the focus runs its check,
-    // and where no focus event comes (the window is not active) the check is run here.
-    if (QWidget* before = focusWidget(); before != exitFonts_) {
-        const bool focusEventsDelivered = isActiveWindow();
-        exitFonts_->setFocus(Qt::OtherFocusReason);
-        auto* box = qobject_cast<EntryBox*>(before);
-        if (!focusEventsDelivered && box && box->onLeave)
-            box->onLeave();
-    }
+    // The values written must have passed their box's check, also when the button was
+    // pressed by its shortcut or without a focus change reaching the box.
+    exitFonts_->setFocus(Qt::OtherFocusReason);
+    if (pending_)
+        pending_->onLeave();
     leaving_ = true;
 
     SharedState& s = ctx_.state();

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 struct WindowContext;
 class EntryBox;
 class QPushButton;
@@ -16,9 +18,13 @@ public:
     // There is no Cancel: Escape and the close box leave the window as the exit button does.
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     EntryBox* addNumberBox(const char* name, const QString& label, int row, int high, int message);
     EntryBox* addBox(const char* name, const QString& label, int row);
+    void setLeaveCheck(EntryBox* box, std::function<void()> check);
     void leaveNumberBox(EntryBox* box, int high, int message);
     void leaveSymbol();
     void exitFonts();
@@ -30,5 +36,7 @@ private:
     EntryBox* symbol_;
     EntryBox* myName_;
     QPushButton* exitFonts_;
+    // The box typed or clicked into whose leave check has not run yet.
+    EntryBox* pending_ = nullptr;
     bool leaving_ = false;
 };

@@ -7,7 +7,6 @@
 #include "platform/WindowContext.h"
 #include "shell/engine/DatabasePrintout.h"
 
-#include <QDir>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -183,7 +182,7 @@ void LotoMenu::saveFile()
 
 void LotoMenu::howToUse()
 {
-    showHelpFile(QDir(ctx_.app.programFolder).filePath(QStringLiteral("qvnuse36.hlp")), HelpContext, ctx_);
+    HelpViewer::showHelp(ctx_, HelpContext);
 }
 
 void LotoMenu::exitProgram()

@@ -56,6 +56,17 @@ bool MDIContainer::placeChild(QWidget* child, const QString& name)
 void MDIContainer::frameResized(int outerHeightTwips)
 {
     app_.state.FrameClass = Placement::frameClassFor(outerHeightTwips);
+    // A window may have brought back another one it had hidden; then that is the active one.
+    if (!active_ || !active_->isVisible()) {
+        const QObjectList& children = client_->children();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            auto* w = qobject_cast<QWidget*>(*it);
+            if (w && w->isVisible()) {
+                setActiveChild(w, w->objectName());
+                break;
+            }
+        }
+    }
     if (active_ && !placeChild(active_, activeName_))
         app_.dialogs.plainMessage(QStringLiteral(" error "));
 }

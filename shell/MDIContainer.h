@@ -22,7 +22,6 @@ public:
     // The window a resize re-places; the navigator sets it whenever it shows one.
     void setActiveChild(QWidget* child, const QString& name);
     QWidget* activeChild() const { return active_; }
-    QString activeChildName() const { return activeName_; }
 
     // PlaceChild: moves a tool window to its position for the current size class.
     // False when the window is minimised or maximised and so cannot be moved.

@@ -1,5 +1,6 @@
 #include "shell/ShellWindows.h"
 
+#include "database/DatabaseWindows.h"
 #include "platform/WindowRegistry.h"
 #include "shell/AboutBox.h"
 #include "shell/ChangeFnt.h"
@@ -10,4 +11,5 @@ void registerShellWindows(WindowRegistry& registry)
                       [](WindowContext& ctx, QWidget* parent) { return new ChangeFnt(ctx, parent); });
     registry.addModal(QStringLiteral("AboutBox"),
                       [](WindowContext& ctx, QWidget* parent) { return new AboutBox(ctx, parent); });
+    registerDatabaseWindows(registry);
 }

@@ -1,5 +1,6 @@
 #include "core/App.h"
 #include "core/ShortDate.h"
+#include "platform/ProgramFont.h"
 #include "platform/QtDialogService.h"
 #include "platform/QtPrinterService.h"
 #include "platform/QtServices.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     // The frame's close ends the program, after the question about unsaved records.
     QApplication::setQuitOnLastWindowClosed(false);
     ShortDate::useLocale(QLocale::system());
+    useProgramFont();
 
     SharedState state;
     QtClock clock;

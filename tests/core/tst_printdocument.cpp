@@ -52,7 +52,7 @@ private Q_SLOTS:
         QTest::newRow("end closes an open line") << "'a;t4;'b;z" << "a  b\n";
         QTest::newRow("record rows like the database printout")
             << "t5;'1/2/2024;t20;'   7;t25;'  12;t5;'1/9/2024;t20;'  49;z"
-            << "    1/2/2024       7   12\n    1/9/2024      49\n";
+            << "    1/2/2024          7   12\n    1/9/2024         49\n";
     }
 
     void printPositions()

@@ -1,9 +1,15 @@
 #include "core/PrintDocument.h"
 #include "platform/PrintRenderer.h"
+#include "platform/QtPrinterService.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
 
 namespace {
@@ -82,10 +88,11 @@ private Q_SLOTS:
         const PrintFont f = static_cast<PrintFont>(font);
         const int dpi = 150;
         // Each line ends with an X in column 21, reached after different text.
-        const PrintPage page{{QStringLiteral("                    X"),
-                              QStringLiteral("X                   X"),
-                              QStringLiteral("Winning numbers in X"),
-                              QStringLiteral("  1/12/2024      49X")}};
+        const auto column21 = [](const char* before) {
+            return QString::fromLatin1(before).leftJustified(20) + QLatin1Char('X');
+        };
+        const PrintPage page{{column21(""), column21("X"), column21("Winning numbers in"),
+                              column21("  1/12/2024   7  49"), column21("WWWWWWWWWWiiiiiiiiii")}};
         const QImage image = renderPageImage(page, f, dpi);
         QVERIFY(inkPixels(image) > 0);
         QCOMPARE(inkPixels(renderPageImage(PrintPage{{QString(), QStringLiteral("   ")}}, f, dpi)), 0);
@@ -181,6 +188,37 @@ private Q_SLOTS:
     {
         const PrintDocument doc = documentOf(PrintFont::Standard, {{QStringLiteral("x")}});
         QVERIFY(!writeDocumentPdf(doc, QStringLiteral("/nonexistent-folder/x/printout.pdf")));
+    }
+
+    void printerServiceOpensAPreviewOverTheFrame()
+    {
+        QWidget frame;
+        QtPrinterService service([&frame] { return &frame; });
+        QWidget* previewParent = nullptr;
+        int previewPages = -1;
+        int opened = 0;
+        const auto closePreview = [&] {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!preview)
+                return;
+            ++opened;
+            previewParent = preview->parentWidget();
+            if (auto* view = preview->findChild<QPrintPreviewWidget*>())
+                previewPages = view->pageCount();
+            preview->reject();
+        };
+
+        QTimer::singleShot(0, closePreview);
+        service.print(documentOf(PrintFont::CourierNew11, {{QStringLiteral("one")}, {QStringLiteral("two")}}));
+        QCOMPARE(opened, 1);
+        QCOMPARE(previewParent, &frame);
+        QCOMPARE(previewPages, 2);
+
+        // An empty printout opens nothing (the timer finds no preview to close).
+        QTimer::singleShot(0, closePreview);
+        service.print(PrintDocument{});
+        QCoreApplication::processEvents();
+        QCOMPARE(opened, 1);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "support/TestApp.h"
+#include "TestApp.h"
 
 #include "shell/LotoMenu.h"
 #include "shell/MDIContainer.h"

@@ -1,0 +1,74 @@
+#include "core/ShortDate.h"
+#include "database/LDbase.h"
+#include "platform/EntryBox.h"
+#include "platform/TextGrid.h"
+
+#include "TestApp.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A full-size database: weekly draws of six numbers from 49.
+void loadDatabase(TestApp& t, int records)
+{
+    std::vector<std::pair<QDate, std::vector<int>>> recs;
+    recs.reserve(static_cast<std::size_t>(records));
+    for (int r = 1; r <= records; ++r) {
+        std::vector<int> numbers;
+        for (int k = 0; k < 6; ++k)
+            numbers.push_back((r * 7 + k * 11) % 49 + 1);
+        recs.emplace_back(QDate(1980, 1, 2).addDays(7 * (r - 1)), numbers);
+    }
+    t.loadRecords(6, 49, recs);
+}
+
+} // namespace
+
+class BenchDatabase : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ShortDate::useLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void openWindow();
+    void addRecord();
+};
+
+void BenchDatabase::openWindow()
+{
+    TestApp t;
+    loadDatabase(t, 2000);
+    QBENCHMARK {
+        LDbase w(t.context);
+        w.show();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(t.state.NumRecs, qint16(2000));
+}
+
+void BenchDatabase::addRecord()
+{
+    TestApp t;
+    loadDatabase(t, 1999);
+    auto w = std::make_unique<LDbase>(t.context);
+    w->show();
+    QCoreApplication::processEvents();
+    const QStringList numbers{"3", "14", "15", "26", "35", "48"};
+
+    QBENCHMARK {
+        // Start every add from 1999 records so that none meets the record limit.
+        t.state.NumRecs = 1999;
+        for (int i = 0; i < numbers.size(); ++i)
+            w->DYourNumIn[static_cast<std::size_t>(i)]->setText(numbers[i]);
+        w->DCalc->click();
+    }
+    QVERIFY(t.dialogs.messages.isEmpty());
+    QCOMPARE(t.state.NumRecs, qint16(2000));
+    QCOMPARE(w->DGrid1->text(1, 2).trimmed(), QStringLiteral("3"));
+}
+
+QTEST_MAIN(BenchDatabase)
+#include "bench_database.moc"

@@ -1,0 +1,16 @@
+#include "database/DatabaseWindows.h"
+
+#include "database/Extract.h"
+#include "database/InRecNum.h"
+#include "database/LDbase.h"
+#include "platform/WindowRegistry.h"
+
+void registerDatabaseWindows(WindowRegistry& registry)
+{
+    registry.addWindow(QStringLiteral("LDbase"),
+                       [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new LDbase(ctx, parent); });
+    registry.addModal(QStringLiteral("InRecNum"),
+                      [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new InRecNum(ctx, parent); });
+    registry.addModal(QStringLiteral("Extract"),
+                      [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new Extract(ctx, parent); });
+}

@@ -1,0 +1,149 @@
+#include "database/Extract.h"
+
+#include "core/App.h"
+#include "database/engine/Extraction.h"
+#include "platform/EntryBox.h"
+#include "platform/PlaceDialog.h"
+#include "platform/Twips.h"
+#include "platform/WindowContext.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+Extract::Extract(WindowContext& ctx, QWidget* parent)
+    : QDialog(parent)
+    , ctx_(ctx)
+{
+    SharedState& s = ctx_.state();
+    setObjectName(QStringLiteral("Extract"));
+    setWindowTitle(QStringLiteral("Extract"));
+    setModal(true);
+    setFixedSize(Twips::size(5700, 4440));
+
+    Frame1 = new QGroupBox(QStringLiteral("Extract records from between two dates."), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Twips::rect(120, 120, 3600, 1560));
+
+    LowRecNo = new EntryBox(ctx_.app, Frame1);
+    LowRecNo->setObjectName(QStringLiteral("LowRecNo"));
+    LowRecNo->setGeometry(Twips::rect(180, 420, 900, 330));
+    Label1 = new QLabel(QStringLiteral(" Starting record number (Low)"), Frame1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Twips::rect(1140, 420, 2400, 330));
+
+    HighRecNo = new EntryBox(ctx_.app, Frame1);
+    HighRecNo->setObjectName(QStringLiteral("HighRecNo"));
+    HighRecNo->setGeometry(Twips::rect(180, 960, 900, 330));
+    Label2 = new QLabel(QStringLiteral(" Ending record number (High)"), Frame1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(Twips::rect(1140, 960, 2400, 330));
+
+    EExtractRecs = new QPushButton(QStringLiteral("&Extract Records"), this);
+    EExtractRecs->setObjectName(QStringLiteral("EExtractRecs"));
+    EExtractRecs->setGeometry(Twips::rect(3900, 180, 1680, 420));
+    EExit = new QPushButton(QStringLiteral("&Cancel"), this);
+    EExit->setObjectName(QStringLiteral("EExit"));
+    EExit->setGeometry(Twips::rect(3900, 720, 1680, 420));
+    EHelp = new QPushButton(QStringLiteral("Quick &Help"), this);
+    EHelp->setObjectName(QStringLiteral("EHelp"));
+    EHelp->setGeometry(Twips::rect(3900, 1260, 1680, 420));
+
+    Label3 = new QLabel(this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(Twips::rect(120, 1740, 3600, 240));
+
+    ETextBox = new QPlainTextEdit(this);
+    ETextBox->setObjectName(QStringLiteral("ETextBox"));
+    ETextBox->setGeometry(Twips::rect(120, 1800, 5460, 2520));
+    ETextBox->setReadOnly(true);
+    QPalette yellow = ETextBox->palette();
+    yellow.setColor(QPalette::Base, QColor(255, 255, 192));
+    ETextBox->setPalette(yellow);
+    ETextBox->hide();
+
+    for (EntryBox* box : {LowRecNo, HighRecNo})
+        box->setKeys(EntryBox::Keys::Digits);
+    LowRecNo->setNextFocus(HighRecNo);
+    HighRecNo->setNextFocus(EExtractRecs);
+    LowRecNo->onLeave = [this] { LowRecNoLostFocus(); };
+    HighRecNo->onLeave = [this] { HighRecNoLostFocus(); };
+    setTabOrder(LowRecNo, HighRecNo);
+    setTabOrder(HighRecNo, EExtractRecs);
+    setTabOrder(EExtractRecs, EExit);
+    setTabOrder(EExit, EHelp);
+
+    connect(EExtractRecs, &QPushButton::clicked, this, &Extract::EExtractRecsClick);
+    connect(EExit, &QPushButton::clicked, this, &Extract::reject);
+    connect(EHelp, &QPushButton::clicked, this, &Extract::EHelpClick);
+
+    ctx_.nav.setCaption(QStringLiteral(" Extract"));
+    LowRecNo->setText(RecNoText(1));
+    s.ExtLow = 1;
+    HighRecNo->setText(RecNoText(s.NumRecs));
+    s.ExtHigh = s.NumRecs;
+    placeDialog(this, QStringLiteral("Extract"), ctx_);
+}
+
+QString Extract::helpText()
+{
+    return QStringList{
+        QStringLiteral("To view a group of records between any two dates, a new database is created with "
+                       "records from the existing database."),
+        QStringLiteral("Using the record numbers from beside the dates you want to include. Type these record "
+                       "numbers in the green input boxes."),
+        QStringLiteral("Click 'Extract Records' and the new file will be created and shown."),
+        QStringLiteral("The new database will be titled 'Extracted' and if saving to disk is named "
+                       "'Extract.LTO'. It can be renamed."),
+        QStringLiteral("This is to prevent you overwriting the original database file on disk if the same name "
+                       "was retained for the new database."),
+        QStringLiteral("The original database in memory is deleted."),
+    }
+        .join(QStringLiteral("\r\n\r\n"));
+}
+
+void Extract::LowRecNoLostFocus()
+{
+    LowRecNo->setText(LowRecNoLeave(ctx_.app, LowRecNo->text()));
+    ctx_.app.feedback.clearClipboard();
+}
+
+void Extract::HighRecNoLostFocus()
+{
+    const HighRecNoResult r = HighRecNoLeave(ctx_.app, HighRecNo->text(), LowRecNo->text());
+    HighRecNo->setText(r.highText);
+    LowRecNo->setText(r.lowText);
+}
+
+void Extract::EExtractRecsClick()
+{
+    // Reached by its Alt key the button does not take the focus, yet the box being
+    // left must still run its check first.
+    if (focusWidget() != EExtractRecs)
+        EExtractRecs->setFocus(Qt::ShortcutFocusReason);
+    if (ExtractRecords(ctx_.app))
+        accept();
+}
+
+void Extract::EHelpClick()
+{
+    if (EHelp->text() == QLatin1String("Quick &Help")) {
+        EHelp->setText(QStringLiteral("Close &Help"));
+        ETextBox->setPlainText(helpText());
+        ETextBox->show();
+        ETextBox->raise();
+        ETextBox->setFocus(Qt::OtherFocusReason);
+    } else {
+        EHelp->setText(QStringLiteral("Quick &Help"));
+        ETextBox->hide();
+    }
+}
+
+void Extract::reject()
+{
+    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    ctx_.app.feedback.setBusy(true);
+    QDialog::reject();
+}

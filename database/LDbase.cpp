@@ -1,0 +1,504 @@
+#include "database/LDbase.h"
+
+#include "core/App.h"
+#include "core/ShortDate.h"
+#include "core/TextFormat.h"
+#include "database/engine/RecordRules.h"
+#include "platform/EntryBox.h"
+#include "platform/TextGrid.h"
+#include "platform/Twips.h"
+#include "stats/NumberStats.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString DayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+TextGrid* makeGrid(QWidget* parent, const char* name)
+{
+    auto* grid = new TextGrid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setRowHeightTwips(240);
+    return grid;
+}
+
+QString twoDigits(int value)
+{
+    return RJustify(Format(value, u"##"), 2);
+}
+
+} // namespace
+
+LDbase::LDbase(WindowContext& ctx, QWidget* parent)
+    : QWidget(parent)
+    , ctx_(ctx)
+{
+    setObjectName(QStringLiteral("LDbase"));
+    setFixedSize(Twips::size(9480, 6405));
+    buildControls();
+    load();
+}
+
+void LDbase::buildControls()
+{
+    App& a = app();
+
+    Frame1 = new QGroupBox(QStringLiteral(" Database setup "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Twips::rect(60, 0, 4260, 1440));
+    Label1 = makeLabel(Frame1, "Label1", QStringLiteral(" Title"), Twips::rect(60, 300, 900, 300));
+    InFileName = new EntryBox(a, Frame1);
+    InFileName->setObjectName(QStringLiteral("InFileName"));
+    InFileName->setGeometry(Twips::rect(960, 300, 3180, 300));
+    Label6 = makeLabel(Frame1, "Label6", QStringLiteral(" Numbers in the lottery Range from 1 to"),
+                       Twips::rect(60, 660, 3420, 300));
+    HighNum = new EntryBox(a, Frame1);
+    HighNum->setObjectName(QStringLiteral("HighNum"));
+    HighNum->setGeometry(Twips::rect(3600, 660, 540, 300));
+    Label5 = makeLabel(Frame1, "Label5", QStringLiteral(" Total number of Picks allowed in lottery"),
+                       Twips::rect(60, 1020, 3420, 300));
+    NumCol = new EntryBox(a, Frame1);
+    NumCol->setObjectName(QStringLiteral("NumCol"));
+    NumCol->setGeometry(Twips::rect(3600, 1020, 540, 300));
+
+    Frame2 = new QGroupBox(QStringLiteral("Auto Date Advanced"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(Twips::rect(4380, 0, 2040, 1140));
+    for (int i = 0; i < 7; ++i) {
+        auto* box = new QCheckBox(DayNames[i], Frame2);
+        box->setObjectName(QStringLiteral("DaysofWeek_%1").arg(i));
+        box->setGeometry(Twips::rect(90 + (i % 3) * 645, 270 + (i / 3) * 270, 645, 255));
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+            st().DbSetup.at(i + 1, 1) = Cell::integer(static_cast<qint16>(on ? i + 1 : 0));
+        });
+        DaysofWeek[static_cast<std::size_t>(i)] = box;
+    }
+
+    Label10 = makeLabel(this, "Label10", QStringLiteral(" Allow      dupli-      cates"), Twips::rect(6480, 60, 660, 720));
+    Label10->setWordWrap(true);
+    Duponoff = new QCheckBox(QStringLiteral("Y"), this);
+    Duponoff->setObjectName(QStringLiteral("Duponoff"));
+    Duponoff->setGeometry(Twips::rect(6540, 840, 540, 255));
+    connect(Duponoff, &QCheckBox::toggled, this, [this](bool on) { AllowDup = on ? 1.0f : 0.0f; });
+
+    DCalc = makeButton(this, "DCalc", QStringLiteral("&Add Record"), Twips::rect(7200, 60, 1110, 375));
+    DCorrectRec = makeButton(this, "DCorrectRec", QStringLiteral("Correct &Record"), Twips::rect(8340, 60, 1110, 375));
+    DDeleteAll = makeButton(this, "DDeleteAll", QStringLiteral("&Delete All"), Twips::rect(7200, 480, 1110, 375));
+    DGraphs = makeButton(this, "DGraphs", QStringLiteral("&Show Graph"), Twips::rect(8340, 480, 1110, 375));
+    DHelp = makeButton(this, "DHelp", QStringLiteral("Quick &Help"), Twips::rect(7200, 900, 1110, 375));
+    DExit = makeButton(this, "DExit", QStringLiteral("E&xit to Menu"), Twips::rect(8340, 900, 1110, 375));
+    for (QPushButton* b : {DCalc, DCorrectRec, DDeleteAll, DGraphs, DHelp, DExit})
+        b->installEventFilter(this);
+
+    InNew = makeLabel(this, "InNew", QStringLiteral("New"), Twips::rect(60, 1500, 900, 300));
+    InNew->setAlignment(Qt::AlignCenter);
+    QPalette red = InNew->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    InNew->setPalette(red);
+    InDate = new EntryBox(a, this);
+    InDate->setObjectName(QStringLiteral("InDate"));
+    InDate->setGeometry(Twips::rect(960, 1500, 1320, 300));
+    InDate->setAlignment(Qt::AlignCenter);
+    InDate->setKeys(EntryBox::Keys::Date);
+    for (int i = 0; i < 10; ++i) {
+        auto* box = new EntryBox(a, this);
+        box->setObjectName(QStringLiteral("DYourNumIn_%1").arg(i));
+        box->setGeometry(Twips::rect(2280 + i * 600, 1500, 600, 300));
+        box->setAlignment(Qt::AlignCenter);
+        box->setKeys(EntryBox::Keys::Digits);
+        box->onEnter = [this, i] { onNumberEnter(i); };
+        DYourNumIn[static_cast<std::size_t>(i)] = box;
+    }
+    InDate->setNextFocus(DYourNumIn[0]);
+    InDate->onLeave = [this] {
+        if (!leaving_)
+            onDateLeave();
+    };
+    Label3 = makeLabel(this, "Label3", QString(), Twips::rect(8400, 1500, 1020, 300));
+
+    DGrid1 = makeGrid(this, "DGrid1");
+    DGrid1->move(Twips::point(60, 1830));
+    DGrid1->resize(DGrid1->width(), Twips::toPixels(2430));
+    connect(DGrid1, &TextGrid::clicked, this, &LDbase::onGridClicked);
+
+    WhichCnt = new QCheckBox(this);
+    WhichCnt->setObjectName(QStringLiteral("WhichCnt"));
+    WhichCnt->setGeometry(Twips::rect(60, 4320, 300, 255));
+    connect(WhichCnt, &QCheckBox::clicked, this, [this] { onWhichCnt(); });
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Showing the number of times drawn"), Twips::rect(390, 4320, 9030, 255));
+
+    const char* countNames[] = {"DGrid2", "DGrid3", "DGrid4"};
+    TextGrid** countGrids[] = {&DGrid2, &DGrid3, &DGrid4};
+    for (int i = 0; i < 3; ++i) {
+        TextGrid* g = makeGrid(this, countNames[i]);
+        g->setFixedCols(0);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setGeometry(Twips::rect(60, 4620 + i * 570, 8800 + 30, 510));
+        *countGrids[i] = g;
+    }
+
+    HelpBoxD = new QPlainTextEdit(this);
+    HelpBoxD->setObjectName(QStringLiteral("HelpBoxD"));
+    HelpBoxD->setReadOnly(true);
+    HelpBoxD->setGeometry(Twips::rect(60, 1500, 9360, 4800));
+    QPalette yellow = HelpBoxD->palette();
+    yellow.setColor(QPalette::Base, QColor(255, 255, 192));
+    HelpBoxD->setPalette(yellow);
+    HelpBoxD->hide();
+    HelpBoxD->installEventFilter(this);
+
+    // The setup boxes and their buttons (LDbaseSetup.cpp).
+    InFileName->setKeys(EntryBox::Keys::NoQuote);
+    InFileName->setClearOnClick(false);
+    InFileName->setNextFocus(DYourNumIn[0]);
+    InFileName->installEventFilter(this);
+    InFileName->onLeave = [this] { onTitleLeave(); };
+    HighNum->setKeys(EntryBox::Keys::Digits);
+    HighNum->setNextFocus(DYourNumIn[0]);
+    HighNum->onLeave = [this] {
+        if (!leaving_)
+            onRangeLeave();
+    };
+    NumCol->setKeys(EntryBox::Keys::Digits);
+    NumCol->setNextFocus(HighNum);
+    NumCol->onLeave = [this] {
+        if (!leaving_)
+            onPicksLeave();
+    };
+
+    connect(DCalc, &QPushButton::clicked, this, [this] { onAddRecord(); });
+    connect(DCorrectRec, &QPushButton::clicked, this, [this] { onCorrectRecord(); });
+    connect(DDeleteAll, &QPushButton::clicked, this, [this] { onDeleteAll(); });
+    connect(DGraphs, &QPushButton::clicked, this, [this] { onShowGraph(); });
+    connect(DHelp, &QPushButton::clicked, this, [this] { onHelp(); });
+    connect(DExit, &QPushButton::clicked, this, [this] { onExit(); });
+
+    setTabOrder(InDate, DYourNumIn[0]);
+    for (int i = 0; i + 1 < 10; ++i)
+        setTabOrder(DYourNumIn[static_cast<std::size_t>(i)], DYourNumIn[static_cast<std::size_t>(i + 1)]);
+    setTabOrder(DYourNumIn[9], DCalc);
+}
+
+void LDbase::load()
+{
+    SharedState& s = st();
+    ctx_.nav.setCaption(QStringLiteral(" View and Edit Database Records"));
+    Duponoff->setChecked(false);
+    AllowDup = 0;
+    s.TopText = QStringList(4, QString());
+
+    InFileName->setText(s.DbTitle);
+
+    WhichCnt->setChecked(true);
+    onWhichCnt();
+
+    s.ClickedRec = 0;
+
+    if (s.NumRecs > 0) {
+        ShowDatabase();
+        for (int d = 1; d <= 7; ++d) {
+            if (numericValue(s.DbSetup.at(d, 1)) != 0)
+                DaysofWeek[static_cast<std::size_t>(d - 1)]->setChecked(true);
+        }
+    }
+
+    MakeRecGrid();
+    MakeCountGrid();
+    if (s.NumRecs <= 0)
+        NextDrawDate();
+    app().feedback.setBusy(false);
+}
+
+int LDbase::visibleBoxes() const
+{
+    return std::clamp<int>(st().NumCols - 2, 0, 10);
+}
+
+NewRow LDbase::newRow() const
+{
+    NewRow row;
+    row.date = InDate->text();
+    for (int i = 0; i < visibleBoxes(); ++i)
+        row.numbers << DYourNumIn[static_cast<std::size_t>(i)]->text();
+    return row;
+}
+
+void LDbase::MakeRecGrid()
+{
+    SharedState& s = st();
+    s.CGridRows = static_cast<qint16>(s.NumRecs + 24);
+
+    int cols = CInt(Val(NumCol->text())) + 2;
+    if (cols > 12) {
+        cols = 12;
+        NumCol->setText(QStringLiteral("10"));
+    }
+    s.NumCols = static_cast<qint16>(cols);
+    int high = CInt(Val(HighNum->text()));
+    if (high > 60) {
+        high = 60;
+        HighNum->setText(QStringLiteral("60"));
+    }
+    s.HighNum = static_cast<qint16>(high);
+
+    // Only the boxes that go are hidden: hiding a box that has the focus would move it on.
+    for (int i = 0; i < 10; ++i)
+        DYourNumIn[static_cast<std::size_t>(i)]->setVisible(i < visibleBoxes());
+
+    const int gridCols = std::max(cols, 1);
+    DGrid1->beginFill();
+    DGrid1->setSize(s.CGridRows, gridCols);
+    for (int c = 0; c < gridCols; ++c)
+        DGrid1->setColWidth(c, c == 0 ? 900 : (c == 1 ? 1320 : 580));
+    DGrid1->setText(0, 0, QStringLiteral("Record"));
+    if (gridCols > 1)
+        DGrid1->setText(0, 1, QStringLiteral("Date"));
+    for (int c = 2; c < gridCols; ++c)
+        DGrid1->setText(0, c, Str(c - 1));
+    DGrid1->endFill();
+    DGrid1->resize(Twips::toPixels(gridCols * 600 + 1340), DGrid1->height());
+}
+
+void LDbase::fillRecordGrid()
+{
+    const SharedState& s = st();
+    const int n = std::clamp<int>(s.NumRecs, 0, s.DrawData.rows() - 1);
+    const int cols = std::clamp<int>(s.NumCols, 0, s.DrawData.cols());
+    DGrid1->beginFill();
+    if (DGrid1->rows() < n + 1)
+        DGrid1->setRows(n + 1);
+    QStringList texts;
+    for (int k = 1; k <= n; ++k) {
+        const int r = n + 1 - k;
+        texts.clear();
+        texts << RJustify(Format(numericValue(s.DrawData.at(r, 0)), u"####"), 4);
+        const Cell& date = s.DrawData.at(r, 1);
+        const std::optional<QDate> d = dateValue(date);
+        texts << (d && d->isValid() ? ShortDate::format(*d) : cellText(date));
+        for (int c = 2; c < cols; ++c)
+            texts << RJustify(Format(numericValue(s.DrawData.at(r, c)), u"###"), 3);
+        DGrid1->setRowTexts(k, texts);
+    }
+    DGrid1->endFill();
+}
+
+void LDbase::ShowDatabase()
+{
+    SharedState& s = st();
+    NumCol->setText(twoDigits(s.NumCols - 2));
+    HighNum->setText(twoDigits(s.HighNum));
+    MakeRecGrid();
+    MakeCountGrid();
+    NextDrawDate();
+    fillRecordGrid();
+    InNew->setText(QStringLiteral("New"));
+    InDate->setText(ShortDate::format(NextDate));
+    for (int i = 0; i < visibleBoxes(); ++i)
+        DYourNumIn[static_cast<std::size_t>(i)]->clear();
+    CalcNumStat(s);
+    ShowCounts();
+}
+
+void LDbase::NextDrawDate()
+{
+    int flagged = 0;
+    NextDate = ::NextDrawDate(st(), app().clock.today(), &flagged);
+    if (flagged >= 1 && flagged <= 7)
+        DaysofWeek[static_cast<std::size_t>(flagged - 1)]->setChecked(true);
+    InDate->setText(ShortDate::format(NextDate));
+}
+
+void LDbase::MakeCountGrid()
+{
+    const int high = st().HighNum;
+    int first = 1;
+    for (TextGrid* g : {DGrid2, DGrid3, DGrid4}) {
+        g->beginFill();
+        g->setSize(2, 20);
+        for (int c = 0; c < 20; ++c) {
+            g->setColWidth(c, 440);
+            const int n = first + c;
+            g->setText(0, c, n <= high ? Str(n) : QString());
+        }
+        g->endFill();
+        first += 20;
+    }
+}
+
+void LDbase::ShowCounts()
+{
+    SharedState& s = st();
+    s.TopText = QStringList(4, QString());
+    const int saved = CountsOnly;
+    CountsOnly = 1;
+    ClearAllCels();
+    CountsOnly = saved;
+
+    const int high = std::min<int>(s.HighNum, 60);
+    TextGrid* grids[] = {DGrid2, DGrid3, DGrid4};
+    for (TextGrid* g : grids)
+        g->beginFill();
+    for (int n = 1; n <= high; ++n)
+        grids[(n - 1) / 20]->setText(1, (n - 1) % 20, QString::number(s.NumStat.at(n, 1)));
+    for (TextGrid* g : grids)
+        g->endFill();
+
+    SortNumStat(s);
+    if (s.NumStatA.at(1, 1) <= 0)
+        return;
+    const int picks = s.NumCols - 2;
+    const QString head = (s.CountMode == 1 ? QStringLiteral("Showing the count of times numbers drawn. Top ")
+                                           : QStringLiteral("Number of draws since last drawn/not drawn. Top "))
+        + Str(picks) + QStringLiteral(" =  ");
+    s.TopText[1] = head;
+    QString caption = head;
+    for (int k = 1; k <= picks && k < s.NumStatA.rows(); ++k) {
+        const QString item = Str(s.NumStatA.at(k, 0)) + QStringLiteral("  ");
+        caption += item;
+        s.TopText[2] += item;
+    }
+    Label4->setText(caption);
+}
+
+void LDbase::onWhichCnt()
+{
+    st().CountMode = WhichCnt->isChecked() ? 1.0f : 0.0f;
+    CountsOnly = 1;
+    ClearAllCels();
+    ShowDatabase();
+    CountsOnly = 0;
+}
+
+void LDbase::onGridClicked(int row, int)
+{
+    st().ClickedRec = CInt(Val(DGrid1->text(row, 0)));
+}
+
+void LDbase::onNumberEnter(int index)
+{
+    if (index + 1 >= visibleBoxes())
+        DCalc->setFocus(Qt::OtherFocusReason);
+    else
+        DYourNumIn[static_cast<std::size_t>(index + 1)]->setFocus(Qt::OtherFocusReason);
+}
+
+void LDbase::onDateLeave()
+{
+    if (const std::optional<QDate> d = ShortDate::parse(InDate->text())) {
+        InDate->setText(ShortDate::format(*d));
+        return;
+    }
+    app().message(30);
+    InDate->setFocus(Qt::OtherFocusReason);
+}
+
+void LDbase::onAddRecord()
+{
+    if (HelpBoxD->isVisible())
+        onHelp();
+    const RowCheck check = AddButtonCheck(newRow(), AllowDup != 0);
+    if (!check.ok()) {
+        app().message(check.message);
+        return;
+    }
+    switch (st().RecMode) {
+    case 1:
+        CorrectRec();
+        break;
+    case 2:
+        InsertRec();
+        break;
+    default:
+        AddRec();
+        break;
+    }
+}
+
+void LDbase::AddRec()
+{
+    SharedState& s = st();
+    const NewRow row = newRow();
+    const RowCheck check = AddRecCheck(s, row);
+    if (!check.ok()) {
+        if (check.arg1.isEmpty())
+            app().message(check.message);
+        else
+            app().message(check.message, check.arg1);
+        return;
+    }
+
+    app().feedback.setBusy(true);
+    if (s.CGridRows <= s.NumRecs + 4)
+        MakeRecGrid();
+    StoreNewRecord(s, row);
+    s.DbChanged = 1;
+    fillRecordGrid();
+    NextDrawDate();
+    for (EntryBox* box : DYourNumIn)
+        box->clear();
+    CalcNumStat(s);
+    ShowCounts();
+    DYourNumIn[0]->setFocus(Qt::OtherFocusReason);
+    app().feedback.setBusy(false);
+}
+
+bool LDbase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == HelpBoxD && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool types = !key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+        const bool moves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (types && !moves) {
+            app().feedback.beep();
+            return true;
+        }
+        return false;
+    }
+    if (watched == InFileName && event->type() == QEvent::MouseButtonPress) {
+        // A click lets the user edit the old title instead of replacing it.
+        st().InputState = 1;
+        return false;
+    }
+    if (event->type() == QEvent::Shortcut) {
+        // A button pressed by its Alt key takes the focus first, so the box being left runs
+        // its leave check (title stored, range checked) before the button acts, as on a click.
+        if (auto* button = qobject_cast<QPushButton*>(watched); button && !button->hasFocus())
+            button->setFocus(Qt::ShortcutFocusReason);
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

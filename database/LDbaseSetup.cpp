@@ -1,0 +1,192 @@
+#include "database/LDbase.h"
+
+#include "core/App.h"
+#include "core/TextFormat.h"
+#include "platform/EntryBox.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+QString twoDigits(int value)
+{
+    return RJustify(Format(value, u"##"), 2);
+}
+
+const char* const HelpLines[] = {
+    "  Create a new File  (more..PgDn)",
+    "",
+    "Spreadsheet empty - no records.",
+    "Boxes allowing input are green.",
+    "",
+    "Change to number of picks and range required.",
+    "",
+    "Title box: type the lottery name.",
+    "",
+    "Auto Date Advanced:",
+    "Place a check mark beside each draw day. All other days should be unchecked.",
+    "",
+    "New row: type in start date of your draw data (Must be same as starting checked day), type in draw "
+    "numbers until all columns are filled.",
+    "",
+    "Click 'Add Record' button, record will be moved to the database.",
+    "",
+    "That's it!. Continue to add records to your database now or later by just typing in the draw numbers. "
+    "Date set automatically in 'New' for next draw.",
+    "",
+    "[/] Allow duplicates to be entered.",
+    "",
+    "[/] Shows number of times each number drawn.",
+    "[ ] Shows number of draws since number last drawn. If not drawn yet, then total number of draws.",
+    "",
+    "Click 'Show Graph' for charts with numbers sorted and normal.",
+    "",
+    "Click 'Delete All' to delete database file from memory.",
+    "",
+    "Click 'Correct Record' to Sort or Insert, first click row for number to Correct or Delete. Record will be "
+    "shown in 'New' row, change, click Add Record'. Commands not used disappear until task completed.",
+    "",
+    "To save your database file return to main menu and click on 'Save File to Disk'.",
+    "",
+    "Load the Sample.LTO file with 'Open a File from Disk' and try out all the features.",
+    "",
+    "For bonus or powerball numbers, create a separate database using just one column.",
+    "",
+    "For draws ranging from 0 to ?, set the range from 1 to ? + 1 and use this last number as substitute for "
+    "number 0.",
+    "",
+    "Read  'How to Use the Program' for more detailed information.",
+    "                 End",
+};
+
+} // namespace
+
+QString LDbase::helpText()
+{
+    QStringList lines;
+    for (const char* line : HelpLines)
+        lines << QString::fromLatin1(line);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void LDbase::onTitleLeave()
+{
+    st().DbTitle = InFileName->text();
+}
+
+void LDbase::onRangeLeave()
+{
+    SharedState& s = st();
+    if (s.InputState == 0)
+        return;
+    if (s.InputState == 1) {
+        HighNum->setText(twoDigits(CInt(Val(HighNum->text()))));
+        s.InputState = 0;
+    }
+    const double value = Val(HighNum->text());
+    if (value < 1 || value > 60) {
+        app().message(28);
+        HighNum->setText(twoDigits(s.HighNum));
+        s.InputState = 0;
+        return;
+    }
+    if (s.NumRecs > 0) {
+        app().message(40);
+        HighNum->setText(twoDigits(s.HighNum));
+        s.InputState = 0;
+        return;
+    }
+    MakeRecGrid();
+    MakeCountGrid();
+    ShowCounts();
+    app().feedback.clearClipboard();
+}
+
+void LDbase::onPicksLeave()
+{
+    SharedState& s = st();
+    if (s.InputState == 0)
+        return;
+    if (s.InputState == 1) {
+        NumCol->setText(twoDigits(CInt(Val(NumCol->text()))));
+        s.InputState = 0;
+    }
+    const double value = Val(NumCol->text());
+    if (value < 1 || value > 10) {
+        app().message(27);
+        NumCol->setText(twoDigits(s.NumCols - 2));
+        s.InputState = 0;
+        return;
+    }
+    if (s.NumRecs > 0) {
+        app().message(40);
+        NumCol->setText(twoDigits(s.NumCols - 2));
+        s.InputState = 0;
+        return;
+    }
+    MakeRecGrid();
+    app().feedback.clearClipboard();
+}
+
+void LDbase::onDeleteAll()
+{
+    SharedState& s = st();
+    // Only a plain No erases: closing the question unanswered keeps the records, as the
+    // unsaved database cannot be got back.
+    if (app().ask(3) || s.YesNoMode != 0)
+        return;
+
+    s.NumStat.clear();
+    s.DrawData.clear();
+    s.PrintLines = QStringList(4, QString());
+    s.NumRecs = 0;
+    s.DbTitle.clear();
+    InFileName->clear();
+    s.FileName.clear();
+    Label4->clear();
+    MakeRecGrid();
+    ClearAllCels();
+}
+
+void LDbase::onHelp()
+{
+    if (DHelp->text() == QLatin1String("Quick &Help")) {
+        DHelp->setText(QStringLiteral("Close &Help"));
+        HelpBoxD->setPlainText(helpText());
+        HelpBoxD->show();
+        HelpBoxD->raise();
+        HelpBoxD->setFocus(Qt::OtherFocusReason);
+    } else {
+        DHelp->setText(QStringLiteral("Quick &Help"));
+        HelpBoxD->hide();
+    }
+}
+
+void LDbase::onShowGraph()
+{
+    st().GraphCaller = 2;
+    // Hidden, not closed: the graph window brings this one back with everything typed in it.
+    if (ctx_.nav.open(QStringLiteral("LGraph"))) {
+        leaving_ = true;
+        hide();
+    }
+}
+
+void LDbase::showEvent(QShowEvent* event)
+{
+    leaving_ = false;
+    QWidget::showEvent(event);
+}
+
+void LDbase::onExit()
+{
+    SharedState& s = st();
+    s.RecMode = 0;
+    s.RecNum = 0;
+    leaving_ = true;
+    close();
+    ctx_.nav.showMenu();
+}

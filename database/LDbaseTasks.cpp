@@ -1,0 +1,190 @@
+#include "database/LDbase.h"
+
+#include "core/App.h"
+#include "core/ShortDate.h"
+#include "core/TextFormat.h"
+#include "database/engine/RecordRules.h"
+#include "platform/EntryBox.h"
+#include "platform/TextGrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+// The records as they stand, to tell whether a sort moved anything.
+std::vector<Cell> recordCells(const SharedState& s)
+{
+    std::vector<Cell> cells;
+    const int n = std::clamp<int>(s.NumRecs, 0, s.DrawData.rows() - 1);
+    cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(s.DrawData.cols()));
+    for (int r = 1; r <= n; ++r)
+        for (int c = 0; c < s.DrawData.cols(); ++c)
+            cells.push_back(s.DrawData.at(r, c));
+    return cells;
+}
+
+} // namespace
+
+void LDbase::onCorrectRecord()
+{
+    SharedState& s = st();
+    if (s.NumRecs <= 0) {
+        app().message(18);
+        return;
+    }
+    ctx_.nav.openModal(QStringLiteral("InRecNum"));
+    if (s.RecNum == 0)
+        return;
+    if (s.RecNum > s.NumRecs || s.RecNum < 0) {
+        app().message(41);
+        s.RecMode = 0;
+        s.RecNum = 0;
+        return;
+    }
+
+    switch (s.RecMode) {
+    case 1: {
+        MakInvisible();
+        const int r = s.RecNum;
+        InNew->setText(u' ' + QString::number(r));
+        InDate->setText(Format(s.DrawData.at(r, 1), u"Short Date"));
+        for (int k = 0; k < visibleBoxes(); ++k)
+            DYourNumIn[static_cast<std::size_t>(k)]->setText(
+                QString::number(CInt(numericValue(s.DrawData.at(r, k + 2)))));
+        break;
+    }
+    case 2:
+        MakInvisible();
+        InNew->setText(QStringLiteral("Insert"));
+        InDate->clear();
+        InDate->setFocus(Qt::OtherFocusReason);
+        break;
+    case 3:
+        DeleteRec();
+        break;
+    case 4:
+        sortAndRefresh();
+        break;
+    default:
+        s.RecMode = 0;
+        s.RecNum = 0;
+        break;
+    }
+}
+
+void LDbase::CorrectRec()
+{
+    SharedState& s = st();
+    const NewRow row = newRow();
+    const RowCheck check = CorrectRecCheck(s, row, 1);
+    if (!check.ok()) {
+        if (check.arg1.isEmpty())
+            app().message(check.message);
+        else
+            app().message(check.message, check.arg1);
+        if (check.endsTask)
+            endTask();
+        return;
+    }
+    app().feedback.setBusy(true);
+    StoreCorrectedRecord(s, row, s.RecNum);
+    s.DbChanged = 1;
+    endTask();
+}
+
+void LDbase::InsertRec()
+{
+    SharedState& s = st();
+    const NewRow row = newRow();
+    const RowCheck check = CorrectRecCheck(s, row, 2);
+    if (!check.ok()) {
+        if (check.arg1.isEmpty())
+            app().message(check.message);
+        else
+            app().message(check.message, check.arg1);
+        if (check.endsTask)
+            endTask();
+        return;
+    }
+    app().feedback.setBusy(true);
+    StoreInsertedRecord(s, row);
+    s.DbChanged = 1;
+    endTask();
+}
+
+void LDbase::endTask()
+{
+    SharedState& s = st();
+    s.RecMode = 0;
+    s.RecNum = 0;
+    MakVisible();
+    sortRecords();
+    ClearAllCels();
+    ShowDatabase();
+    app().feedback.setBusy(false);
+}
+
+void LDbase::DeleteRec()
+{
+    SharedState& s = st();
+    app().feedback.setBusy(true);
+    const int before = s.NumRecs;
+    const bool sorted = ::DeleteRec(s, s.RecNum);
+    if (s.NumRecs != before)
+        s.DbChanged = 1;
+    if (!sorted)
+        app().message(21);
+    ClearAllCels();
+    ShowDatabase();
+    app().feedback.setBusy(false);
+}
+
+void LDbase::sortRecords()
+{
+    SharedState& s = st();
+    const std::vector<Cell> before = recordCells(s);
+    const int count = s.NumRecs;
+    if (!SortRecords(s))
+        app().message(23);
+    if (s.NumRecs != count || recordCells(s) != before)
+        s.DbChanged = 1;
+}
+
+void LDbase::sortAndRefresh()
+{
+    SharedState& s = st();
+    app().feedback.setBusy(true);
+    sortRecords();
+    s.RecMode = 0;
+    s.RecNum = 0;
+    ClearAllCels();
+    ShowDatabase();
+    app().feedback.setBusy(false);
+}
+
+void LDbase::ClearAllCels()
+{
+    if (CountsOnly != 1) {
+        const int last = std::min<int>(st().CGridRows - 1, DGrid1->rows() - 1);
+        DGrid1->fillBlock(1, 0, last, DGrid1->cols() - 1, QString());
+    }
+    for (TextGrid* g : {DGrid2, DGrid3, DGrid4})
+        g->fillBlock(1, 0, g->rows() - 1, g->cols() - 1, QString());
+}
+
+void LDbase::MakInvisible()
+{
+    DGraphs->hide();
+    DDeleteAll->hide();
+    DCorrectRec->hide();
+}
+
+void LDbase::MakVisible()
+{
+    DGraphs->show();
+    DDeleteAll->show();
+    DCorrectRec->show();
+}

@@ -1,0 +1,78 @@
+// Every seed and every input that ever crashed a fuzz target, replayed through
+// the database reader and the settings reader on each test run.
+#include "TestApp.h"
+
+#include "core/DrawFile.h"
+#include "core/Settings.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+class TestFuzzRegression : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void replay_data();
+    void replay();
+};
+
+void TestFuzzRegression::replay_data()
+{
+    QTest::addColumn<QString>("path");
+    const QByteArray source = qgetenv("QLS_SOURCE_DIR");
+    QVERIFY2(!source.isEmpty(), "QLS_SOURCE_DIR must name the source tree");
+    int found = 0;
+    for (const char* folder : {"/fuzz/corpus", "/fuzz/crashes"}) {
+        QDirIterator it(QString::fromLocal8Bit(source) + folder, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (it.fileName() == QLatin1String("README"))
+                continue;
+            QTest::newRow(qPrintable(path.mid(source.size() + 1))) << path;
+            ++found;
+        }
+    }
+    QVERIFY2(found > 0, "no seed files found under fuzz/corpus");
+}
+
+void TestFuzzRegression::replay()
+{
+    QFETCH(QString, path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+
+    const DrawFile::ReadResult first = DrawFile::read(bytes);
+    const DrawDatabase& db = first.database;
+    QCOMPARE(db.DrawData.rows(), Limits::DrawRows);
+    QCOMPARE(db.DbSetup.rows(), Limits::SetupRows);
+    QVERIFY(db.NumRecs >= 0 && db.NumRecs <= Limits::MaxLoadedRecords);
+    if (first.layout == DrawFile::Layout::Unreadable) {
+        QCOMPARE(db.NumRecs, qint16(0));
+        QCOMPARE(db.DbTitle, QString());
+    } else {
+        QVERIFY(db.NumCols >= 3 && db.NumCols <= 12);
+        QVERIFY(db.HighNum >= 1 && db.HighNum <= 60);
+        for (int c = 0; c < Limits::DrawCols; ++c)
+            QVERIFY(db.DrawData.at(db.NumRecs + 1, c).isEmpty());
+        // What was read can be saved and read back, and saving that again changes nothing.
+        const QByteArray written = DrawFile::write(db);
+        const DrawFile::ReadResult second = DrawFile::read(written);
+        QCOMPARE(second.layout, DrawFile::Layout::Current);
+        QCOMPARE(second.database.NumRecs, db.NumRecs);
+        QCOMPARE(DrawFile::write(second.database), written);
+    }
+
+    TestApp t;
+    Settings::applySettings(t.state, bytes, false);
+    QVERIFY(t.state.PersPicks >= 1 && t.state.PersPicks <= 10);
+    QVERIFY(t.state.PersHigh >= 1 && t.state.PersHigh <= 60);
+    QVERIFY(t.state.PersEntries >= 1 && t.state.PersEntries <= 10);
+    QVERIFY(!t.state.CurrSym.isEmpty());
+    QCOMPARE(t.state.HighNum, t.state.PersHigh);
+    QCOMPARE(t.state.PageLines, qint16(53));
+}
+
+QTEST_MAIN(TestFuzzRegression)
+#include "tst_fuzzregression.moc"

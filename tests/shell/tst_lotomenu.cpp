@@ -1,0 +1,363 @@
+#include "TestApp.h"
+
+#include "platform/Twips.h"
+#include "shell/LotoMenu.h"
+#include "shell/MDIContainer.h"
+#include "shell/ShellNavigator.h"
+#include "shell/ShellWindows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+const QStringList ToolWindows = {"Lottery", "LDbase", "LCheckWin", "LGraph", "LInvTrack"};
+
+// The whole shell in an empty program folder, with stand-ins for the tool windows and
+// for Extract in place of the registered ones; the shell's own modal windows are real.
+struct Shell {
+    explicit Shell(bool realDatabaseWindow = false)
+    {
+        t.app.programFolder = folder.path();
+        registerShellWindows(nav);
+        for (const QString& name : ToolWindows) {
+            if (realDatabaseWindow && name == QLatin1String("LDbase"))
+                continue;
+            nav.addWindow(name, [](WindowContext&, QWidget* parent) { return new QWidget(parent); });
+        }
+        nav.addModal(QStringLiteral("Extract"), [this](WindowContext&, QWidget* parent) {
+            auto* d = new QDialog(parent);
+            QTimer::singleShot(0, d, [this, d] {
+                extractRanWithMenuHidden = !nav.menu()->isVisible();
+                d->accept();
+            });
+            return d;
+        });
+        nav.start();
+    }
+    QPushButton* button(const QString& name) { return nav.menu()->findChild<QPushButton*>(name); }
+    void withRecords() { t.loadRecords(6, 49, {{QDate(2024, 1, 3), {3, 11, 19, 27, 35, 48}}}); }
+
+    QTemporaryDir folder;
+    TestApp t;
+    ShellNavigator nav{t.app};
+    bool extractRanWithMenuHidden = false;
+};
+
+// Clicks `button` of the modal window that opens next, once it is up.
+void clickInNextModal(const QString& button, QString* captionWhileOpen = nullptr, QWidget* frame = nullptr)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        if (captionWhileOpen)
+            *captionWhileOpen = frame->windowTitle();
+        auto* b = modal->findChild<QPushButton*>(button);
+        QVERIFY(b);
+        QTest::mouseClick(b, Qt::LeftButton);
+    });
+}
+
+} // namespace
+
+class TestLotoMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void controls_data();
+    void controls();
+    void recordsNeeded_data();
+    void recordsNeeded();
+    void toolButtonsOpenTheirWindow_data();
+    void toolButtonsOpenTheirWindow();
+    void extractThenDatabaseWindow();
+    void modalWindowsReturnToMenu_data();
+    void modalWindowsReturnToMenu();
+    void personalizeShowsNewName();
+    void loadCancelledStillShowsDatabase();
+    void saveWithoutRecordsReturnsToMenu();
+    void infoLabelNamesDatabase();
+    void databaseWindowReturnsToMenu();
+    void programEnd_data();
+    void programEnd();
+};
+
+void TestLotoMenu::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    const std::pair<const char*, const char*> buttons[] = {
+        {"PickForm", "&Pick-a-Winner"},
+        {"DBaseForm", "&View and Edit Database"},
+        {"CheckWin", "Check &Winners"},
+        {"SelectRec", "&Extract between two Dates"},
+        {"ShowGraph1", "Show &Graphs"},
+        {"InvTrack", "&Investment Tracker"},
+        {"PtrFnt", "Persona&lize Settings"},
+        {"PrintDbase", "Print &Current Database"},
+        {"SaveFile", "&Save File to Disk"},
+        {"LoadFile", "&Open a File from Disk"},
+        {"HowtoUse", "How to &Use the Program"},
+        {"AboutMe", "&About..."},
+        {"Exit1Butt", "E&xit from Program"},
+    };
+    for (const auto& [name, caption] : buttons)
+        QTest::newRow(name) << name << caption;
+}
+
+void TestLotoMenu::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    Shell s;
+    QPushButton* b = s.button(name);
+    QVERIFY(b);
+    QCOMPARE(b->text(), caption);
+    QVERIFY(b->isVisible());
+    // Every button lies inside the menu's client area.
+    QVERIFY(s.nav.menu()->rect().contains(b->geometry()));
+
+    auto* banner = s.nav.menu()->findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(banner);
+    QCOMPARE(banner->text(), QStringLiteral("Qorvane Lottery System"));
+    for (const char* label : {"MyName", "InfoLabel", "Label3", "Label4"})
+        QVERIFY2(s.nav.menu()->findChild<QLabel*>(QString::fromLatin1(label)), label);
+}
+
+void TestLotoMenu::recordsNeeded_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const char* b : {"CheckWin", "SelectRec", "ShowGraph1", "PrintDbase"})
+        QTest::newRow(b) << b;
+}
+
+void TestLotoMenu::recordsNeeded()
+{
+    QFETCH(QString, button);
+    Shell s;
+    QTest::mouseClick(s.button(button), Qt::LeftButton);
+    QCOMPARE(s.t.dialogs.messages, QList<int>{44});
+    QVERIFY(s.t.dialogs.questions.isEmpty());
+    QVERIFY(s.nav.menu()->isVisible());
+    QVERIFY(!s.nav.toolWindow());
+    QCOMPARE(s.t.state.GraphCaller, 0);
+    QVERIFY(s.t.printer.documents.empty());
+    QCOMPARE(s.nav.container()->windowTitle(), QStringLiteral(" Qorvane Lottery Menu"));
+}
+
+void TestLotoMenu::toolButtonsOpenTheirWindow_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<QPoint>("positionTwips");
+
+    QTest::newRow("pick-a-winner, empty database") << "PickForm" << "Lottery" << false << QPoint(-60, -30);
+    QTest::newRow("database, empty database") << "DBaseForm" << "LDbase" << false << QPoint(-60, -30);
+    QTest::newRow("investment, empty database") << "InvTrack" << "LInvTrack" << false << QPoint(-60, -45);
+    QTest::newRow("check winners") << "CheckWin" << "LCheckWin" << true << QPoint(-60, -30);
+    QTest::newRow("graphs") << "ShowGraph1" << "LGraph" << true << QPoint(-60, -30);
+}
+
+void TestLotoMenu::toolButtonsOpenTheirWindow()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    QFETCH(bool, records);
+    QFETCH(QPoint, positionTwips);
+    Shell s;
+    if (records)
+        s.withRecords();
+    QTest::mouseClick(s.button(button), Qt::LeftButton);
+
+    QVERIFY(s.t.dialogs.messages.isEmpty());
+    QVERIFY(s.nav.toolWindow());
+    QCOMPARE(s.nav.toolWindow()->objectName(), window);
+    QCOMPARE(s.nav.toolWindow()->parentWidget(), s.nav.container()->clientArea());
+    QVERIFY(s.nav.toolWindow()->isVisible());
+    QCOMPARE(s.nav.toolWindow()->pos(), Twips::point(positionTwips.x(), positionTwips.y()));
+    QVERIFY(!s.nav.menu()->isVisible());
+    QCOMPARE(s.t.state.GraphCaller, window == QLatin1String("LGraph") ? 1 : 0);
+    // The database window is built with the busy pointer; it restores it itself.
+    QCOMPARE(s.t.feedback.busy, window == QLatin1String("LDbase"));
+
+    // Its exit brings the menu back.
+    s.nav.showMenu();
+    QVERIFY(s.nav.menu()->isVisible());
+}
+
+void TestLotoMenu::extractThenDatabaseWindow()
+{
+    Shell s;
+    s.withRecords();
+    QTest::mouseClick(s.button(QStringLiteral("SelectRec")), Qt::LeftButton);
+    QVERIFY(s.extractRanWithMenuHidden);
+    QVERIFY(s.nav.toolWindow());
+    QCOMPARE(s.nav.toolWindow()->objectName(), QStringLiteral("LDbase"));
+    QVERIFY(!s.nav.menu()->isVisible());
+}
+
+void TestLotoMenu::modalWindowsReturnToMenu_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("closeButton");
+    QTest::addColumn<QString>("captionWhileOpen");
+
+    QTest::newRow("personalize") << "PtrFnt" << "ExitFonts" << " Personalize";
+    QTest::newRow("about") << "AboutMe" << "AboutOK" << " Qorvane Lottery Menu";
+}
+
+void TestLotoMenu::modalWindowsReturnToMenu()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, closeButton);
+    QFETCH(QString, captionWhileOpen);
+    Shell s;
+    QString caption;
+    clickInNextModal(closeButton, &caption, s.nav.container());
+    QTest::mouseClick(s.button(button), Qt::LeftButton);
+
+    QCOMPARE(caption, captionWhileOpen);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(s.nav.menu()->isVisible());
+    QVERIFY(!s.nav.toolWindow());
+    QCOMPARE(s.nav.container()->windowTitle(), QStringLiteral(" Qorvane Lottery Menu"));
+}
+
+void TestLotoMenu::personalizeShowsNewName()
+{
+    Shell s;
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        auto* name = modal->findChild<QLineEdit*>(QStringLiteral("InMyName"));
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Ann"));
+        QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("ExitFonts")), Qt::LeftButton);
+    });
+    QTest::mouseClick(s.button(QStringLiteral("PtrFnt")), Qt::LeftButton);
+
+    auto* myName = s.nav.menu()->findChild<QLabel*>(QStringLiteral("MyName"));
+    QVERIFY(myName->isVisible());
+    QCOMPARE(myName->text(), QStringLiteral("Ann"));
+}
+
+void TestLotoMenu::loadCancelledStillShowsDatabase()
+{
+    Shell s;
+    s.withRecords();
+    QTest::mouseClick(s.button(QStringLiteral("LoadFile")), Qt::LeftButton);
+    QCOMPARE(s.t.dialogs.fileRequests.size(), 1);
+    QVERIFY(s.nav.toolWindow());
+    QCOMPARE(s.nav.toolWindow()->objectName(), QStringLiteral("LDbase"));
+    QCOMPARE(s.t.state.NumRecs, 1);
+    QVERIFY(!s.nav.menu()->isVisible());
+}
+
+void TestLotoMenu::saveWithoutRecordsReturnsToMenu()
+{
+    Shell s;
+    QTest::mouseClick(s.button(QStringLiteral("SaveFile")), Qt::LeftButton);
+    QCOMPARE(s.t.dialogs.messages, QList<int>{15});
+    QVERIFY(s.t.dialogs.fileRequests.isEmpty());
+    QVERIFY(s.nav.menu()->isVisible());
+    QVERIFY(!s.nav.toolWindow());
+}
+
+void TestLotoMenu::infoLabelNamesDatabase()
+{
+    Shell s;
+    auto* info = s.nav.menu()->findChild<QLabel*>(QStringLiteral("InfoLabel"));
+    QVERIFY(!info->isVisible());
+    s.t.state.DbTitle = QStringLiteral("Lotto 649");
+    s.nav.showMenu();
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->text(), QStringLiteral(" File in Memory \n  Lotto 649  "));
+    s.t.state.DbTitle.clear();
+    s.nav.showMenu();
+    QVERIFY(!info->isVisible());
+}
+
+void TestLotoMenu::databaseWindowReturnsToMenu()
+{
+    Shell s(true);
+    s.withRecords();
+    s.t.state.DbTitle = QStringLiteral("Lotto 649");
+    QTest::mouseClick(s.button(QStringLiteral("DBaseForm")), Qt::LeftButton);
+    QWidget* database = s.nav.toolWindow();
+    QVERIFY(database);
+    QCOMPARE(database->objectName(), QStringLiteral("LDbase"));
+    QVERIFY(!s.t.feedback.busy);
+    QVERIFY(s.nav.container()->windowTitle() != QStringLiteral(" Qorvane Lottery Menu"));
+
+    auto* exit = database->findChild<QPushButton*>(QStringLiteral("DExit"));
+    QVERIFY(exit);
+    QTest::mouseClick(exit, Qt::LeftButton);
+    QVERIFY(s.nav.menu()->isVisible());
+    QVERIFY(!s.nav.toolWindow());
+    QCOMPARE(s.nav.container()->windowTitle(), QStringLiteral(" Qorvane Lottery Menu"));
+    auto* info = s.nav.menu()->findChild<QLabel*>(QStringLiteral("InfoLabel"));
+    QVERIFY(info->isVisible());
+    QCOMPARE(info->text(), QStringLiteral(" File in Memory \n  Lotto 649  "));
+    QTRY_VERIFY(!s.nav.container()->clientArea()->findChild<QWidget*>(QStringLiteral("LDbase")));
+}
+
+void TestLotoMenu::programEnd_data()
+{
+    QTest::addColumn<bool>("byFrameClose");
+    QTest::addColumn<int>("dbChanged");
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("ended");
+    QTest::addColumn<int>("dbChangedAfter");
+
+    for (bool frame : {false, true}) {
+        const QByteArray via = frame ? "close frame, " : "exit button, ";
+        QTest::newRow(via + "unsaved, Yes goes back") << frame << 1 << true << true << true << false << 1;
+        QTest::newRow(via + "unsaved, No ends") << frame << 1 << true << false << true << true << 0;
+        QTest::newRow(via + "saved") << frame << 0 << true << false << false << true << 0;
+        QTest::newRow(via + "changed but no records") << frame << 1 << false << false << false << true << 1;
+    }
+}
+
+void TestLotoMenu::programEnd()
+{
+    QFETCH(bool, byFrameClose);
+    QFETCH(int, dbChanged);
+    QFETCH(bool, records);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asked);
+    QFETCH(bool, ended);
+    QFETCH(int, dbChangedAfter);
+
+    Shell s;
+    if (records)
+        s.withRecords();
+    s.t.state.DbChanged = static_cast<qint16>(dbChanged);
+    s.t.dialogs.answerQuestions({answerYes});
+    QSignalSpy end(s.nav.container(), &MDIContainer::programEnded);
+
+    if (byFrameClose)
+        s.nav.container()->close();
+    else
+        QTest::mouseClick(s.button(QStringLiteral("Exit1Butt")), Qt::LeftButton);
+
+    QCOMPARE(s.t.dialogs.questions, asked ? QList<int>{3} : QList<int>{});
+    QCOMPARE(end.count(), ended ? 1 : 0);
+    QCOMPARE(s.nav.container()->isVisible(), !ended);
+    QCOMPARE(s.t.state.DbChanged, dbChangedAfter);
+    if (!ended) {
+        QVERIFY(s.nav.menu()->isVisible());
+        QCOMPARE(s.t.state.NumRecs, 1);
+    }
+}
+
+QTEST_MAIN(TestLotoMenu)
+#include "tst_lotomenu.moc"
