@@ -107,6 +107,7 @@ private:
     void onCorrectRecord();
     void CorrectRec();
     void InsertRec();
+    void storeTaskRow(int recMode, void (*store)(SharedState&, const NewRow&));
     void DeleteRec();
     void sortAndRefresh();
     void endTask();

@@ -77,29 +77,20 @@ void LDbase::onCorrectRecord()
 
 void LDbase::CorrectRec()
 {
-    SharedState& s = st();
-    const NewRow row = newRow();
-    const RowCheck check = CorrectRecCheck(s, row, 1);
-    if (!check.ok()) {
-        if (check.arg1.isEmpty())
-            app().message(check.message);
-        else
-            app().message(check.message, check.arg1);
-        if (check.endsTask)
-            endTask();
-        return;
-    }
-    app().feedback.setBusy(true);
-    StoreCorrectedRecord(s, row, s.RecNum);
-    s.DbChanged = 1;
-    endTask();
+    storeTaskRow(1, [](SharedState& s, const NewRow& row) { StoreCorrectedRecord(s, row, s.RecNum); });
 }
 
 void LDbase::InsertRec()
 {
+    storeTaskRow(2, [](SharedState& s, const NewRow& row) { StoreInsertedRecord(s, row); });
+}
+
+// Correct and Insert share their checks and their end of task; only the store differs.
+void LDbase::storeTaskRow(int recMode, void (*store)(SharedState&, const NewRow&))
+{
     SharedState& s = st();
     const NewRow row = newRow();
-    const RowCheck check = CorrectRecCheck(s, row, 2);
+    const RowCheck check = CorrectRecCheck(s, row, recMode);
     if (!check.ok()) {
         if (check.arg1.isEmpty())
             app().message(check.message);
@@ -110,7 +101,7 @@ void LDbase::InsertRec()
         return;
     }
     app().feedback.setBusy(true);
-    StoreInsertedRecord(s, row);
+    store(s, row);
     s.DbChanged = 1;
     endTask();
 }
