@@ -78,13 +78,7 @@ DrawDatabase databaseFromState(const SharedState& state)
 
 void installDatabase(SharedState& state, const DrawDatabase& database)
 {
-    state.DrawData = database.DrawData;
-    state.DbSetup = database.DbSetup;
-    state.PrintLines = QStringList(4);
-    state.NumRecs = database.NumRecs;
-    state.NumCols = database.NumCols;
-    state.HighNum = database.HighNum;
-    state.DbTitle = database.DbTitle;
+    installDatabase(state, DrawDatabase(database));
 }
 
 void installDatabase(SharedState& state, DrawDatabase&& database)

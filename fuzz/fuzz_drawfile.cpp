@@ -71,8 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (second.database.NumRecs != first.database.NumRecs || second.database.NumCols != first.database.NumCols
         || second.database.HighNum != first.database.HighNum || second.database.DbTitle != first.database.DbTitle)
         fail("the header changed on the way through the writer");
-    // A number column keeps its numeric value exactly (unused ones become 0); the record number and the
-    // date keep their value and kind (an integer may come back as a whole number).
+    // A number column keeps its numeric value exactly (unused ones become 0); the
+    // record number and the date keep their value and kind (an integer may come
+    // back as a whole number).
     for (int r = 1; r <= first.database.NumRecs; ++r) {
         for (int c = 0; c < Limits::DrawCols; ++c) {
             const Cell& before = first.database.DrawData.at(r, c);

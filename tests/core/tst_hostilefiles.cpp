@@ -58,6 +58,10 @@ void TestHostileFiles::load_data()
     QTest::newRow("NUL inside a number field")
         << file("2,8,49,\"T\"", QByteArray("1,#2004-01-03#,3\0,11,19,27,35,48,0,0,0,0\r\n", 42) + Records)
         << rejected << -1 << QString();
+    // A number column holds a number or nothing: a text there would be saved as 0.
+    QTest::newRow("a letter in a number column")
+        << file("2,8,49,\"T\"", "1,#2004-01-03#,3,11,x,27,35,48,0,0,0,0\r\n2,#2004-01-07#,5,6,20,31,40,44,0,0,0,0\r\n")
+        << rejected << -1 << QString();
     // A byte-order mark is not part of the format: the first field is then no integer.
     QTest::newRow("UTF-8 byte-order mark")
         << QByteArray("\xEF\xBB\xBF") + file("2,8,49,\"Extracted\"") << rejected << -1 << QString();
