@@ -16,3 +16,9 @@ bool App::ask(int mode)
     dialogs.askQuestion(state);
     return state.YesNoMode == 6;
 }
+
+bool App::mayDiscardRecords()
+{
+    ask(3);
+    return state.YesNoMode == 0;
+}

@@ -21,4 +21,7 @@ struct App {
     void message(int n, std::optional<QString> arg1 = {}, std::optional<QString> arg2 = {});
     // Asks question mode; true when the answer is Yes (6).
     bool ask(int mode);
+    // Question 3: true only for a plain No. It offers to go back and save, so closing
+    // it unanswered goes back too rather than letting unsaved records go.
+    bool mayDiscardRecords();
 };

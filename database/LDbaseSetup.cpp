@@ -134,9 +134,7 @@ void LDbase::onPicksLeave()
 void LDbase::onDeleteAll()
 {
     SharedState& s = st();
-    // Only a plain No erases: closing the question unanswered keeps the records, as the
-    // unsaved database cannot be got back.
-    if (app().ask(3) || s.YesNoMode != 0)
+    if (!app().mayDiscardRecords())
         return;
 
     s.NumStat.clear();

@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 
 #include <cmath>
 
@@ -16,9 +17,21 @@ namespace {
 
 QFont fixedFallback(qreal pointSize)
 {
+    // The platform's "fixed" font is not always fixed pitch (the offscreen platform
+    // names a proportional one), and the columns need one that is.
+    QStringList families{QFontDatabase::systemFont(QFontDatabase::FixedFont).family()};
+    families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono")
+             << QStringLiteral("Noto Sans Mono") << QStringLiteral("monospace");
+    for (const QString& family : families) {
+        QFont f(family, 10);
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+        f.setPointSizeF(pointSize);
+        if (QFontInfo(f).fixedPitch())
+            return f;
+    }
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPointSizeF(pointSize);
-    f.setBold(false);
     return f;
 }
 

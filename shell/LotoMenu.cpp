@@ -189,7 +189,7 @@ void LotoMenu::exitProgram()
 {
     SharedState& s = ctx_.state();
     if (s.DbChanged == 1 && s.NumRecs != 0) {
-        if (ctx_.app.ask(3))
+        if (!ctx_.app.mayDiscardRecords())
             return;
         s.DbChanged = 0;
     }

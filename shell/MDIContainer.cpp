@@ -87,7 +87,7 @@ void MDIContainer::closeEvent(QCloseEvent* event)
 {
     SharedState& s = app_.state;
     if (!ending_ && s.DbChanged == 1 && s.NumRecs != 0) {
-        if (app_.ask(3)) {
+        if (!app_.mayDiscardRecords()) {
             event->ignore();
             return;
         }

@@ -313,17 +313,18 @@ void TestLotoMenu::programEnd_data()
     QTest::addColumn<bool>("byFrameClose");
     QTest::addColumn<int>("dbChanged");
     QTest::addColumn<bool>("records");
-    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<int>("answer"); // 1 Yes, 0 No, -1 the question closed unanswered
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("ended");
     QTest::addColumn<int>("dbChangedAfter");
 
     for (bool frame : {false, true}) {
         const QByteArray via = frame ? "close frame, " : "exit button, ";
-        QTest::newRow(via + "unsaved, Yes goes back") << frame << 1 << true << true << true << false << 1;
-        QTest::newRow(via + "unsaved, No ends") << frame << 1 << true << false << true << true << 0;
-        QTest::newRow(via + "saved") << frame << 0 << true << false << false << true << 0;
-        QTest::newRow(via + "changed but no records") << frame << 1 << false << false << false << true << 1;
+        QTest::newRow(via + "unsaved, Yes goes back") << frame << 1 << true << 1 << true << false << 1;
+        QTest::newRow(via + "unsaved, No ends") << frame << 1 << true << 0 << true << true << 0;
+        QTest::newRow(via + "unsaved, closed unanswered goes back") << frame << 1 << true << -1 << true << false << 1;
+        QTest::newRow(via + "saved") << frame << 0 << true << 0 << false << true << 0;
+        QTest::newRow(via + "changed but no records") << frame << 1 << false << 0 << false << true << 1;
     }
 }
 
@@ -332,7 +333,7 @@ void TestLotoMenu::programEnd()
     QFETCH(bool, byFrameClose);
     QFETCH(int, dbChanged);
     QFETCH(bool, records);
-    QFETCH(bool, answerYes);
+    QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, ended);
     QFETCH(int, dbChangedAfter);
@@ -341,7 +342,8 @@ void TestLotoMenu::programEnd()
     if (records)
         s.withRecords();
     s.t.state.DbChanged = static_cast<qint16>(dbChanged);
-    s.t.dialogs.answerQuestions({answerYes});
+    if (answer >= 0)
+        s.t.dialogs.answerQuestions({answer == 1});
     QSignalSpy end(s.nav.container(), &MDIContainer::programEnded);
 
     if (byFrameClose)
