@@ -24,13 +24,17 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 
 bool readWholeFile(const QString& path, QByteArray* bytes)
 {
-    if (QFileInfo(path).isDir())
+    // Only regular files: a device such as /dev/zero never ends and a named pipe
+    // blocks the open, and the user may pick either in the file dialog.
+    if (!QFileInfo(path).isFile())
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // No file of ours comes near this; a bigger one is not a database or settings file.
+    constexpr qint64 largest = 64 * 1024 * 1024;
+    QByteArray all = file.read(largest + 1);
+    if (file.error() != QFileDevice::NoError || all.size() > largest)
         return false;
     if (bytes)
         *bytes = std::move(all);

@@ -7,5 +7,5 @@
 // one only when every byte was written; on failure the old file is untouched.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 
-// Reads a whole file; false when it cannot be opened or read.
+// Reads a whole regular file of at most 64 MiB; false otherwise or when it cannot be read.
 bool readWholeFile(const QString& path, QByteArray* bytes);

@@ -35,6 +35,9 @@ private:
 };
 
 // A table sized once and cleared rather than grown; rows and columns start at 0.
+// Rows are stored in blocks made on first write, so the 2003-row draw table of a
+// small file costs only the rows it uses; a cell's address stays the same until the
+// table is resized or cleared.
 class CellTable {
 public:
     CellTable() = default;
@@ -46,15 +49,16 @@ public:
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
-    Cell& at(int r, int c) { return cells_[index(r, c)]; }
-    const Cell& at(int r, int c) const { return cells_[index(r, c)]; }
-    bool operator==(const CellTable&) const = default;
+    Cell& at(int r, int c);
+    const Cell& at(int r, int c) const;
+    bool operator==(const CellTable& other) const;
 
 private:
-    std::size_t index(int r, int c) const;
+    static constexpr int RowsPerBlock = 64;
+    void check(int r, int c) const;
     int rows_ = 0;
     int cols_ = 0;
-    std::vector<Cell> cells_;
+    std::vector<std::vector<Cell>> blocks_;
 };
 
 // A fixed-shape table of 16-bit integers (NumStat, NumStatA, NumPool, PickGrid).

@@ -6,21 +6,49 @@ void CellTable::resize(int rows, int cols)
 {
     rows_ = rows;
     cols_ = cols;
-    // Default-constructing is far cheaper than copying an empty cell 24 000 times,
-    // and every load builds a fresh draw table.
-    cells_.clear();
-    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    blocks_.clear();
+    blocks_.resize(static_cast<std::size_t>((rows + RowsPerBlock - 1) / RowsPerBlock));
 }
 
 void CellTable::clear()
 {
-    std::fill(cells_.begin(), cells_.end(), Cell());
+    for (std::vector<Cell>& block : blocks_)
+        block = std::vector<Cell>();
 }
 
-std::size_t CellTable::index(int r, int c) const
+void CellTable::check(int r, int c) const
 {
     assert(r >= 0 && r < rows_ && c >= 0 && c < cols_);
-    return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c);
+    Q_UNUSED(r);
+    Q_UNUSED(c);
+}
+
+Cell& CellTable::at(int r, int c)
+{
+    check(r, c);
+    std::vector<Cell>& block = blocks_[static_cast<std::size_t>(r / RowsPerBlock)];
+    if (block.empty())
+        block.resize(static_cast<std::size_t>(RowsPerBlock) * static_cast<std::size_t>(cols_));
+    return block[static_cast<std::size_t>((r % RowsPerBlock) * cols_ + c)];
+}
+
+const Cell& CellTable::at(int r, int c) const
+{
+    check(r, c);
+    static const Cell empty;
+    const std::vector<Cell>& block = blocks_[static_cast<std::size_t>(r / RowsPerBlock)];
+    return block.empty() ? empty : block[static_cast<std::size_t>((r % RowsPerBlock) * cols_ + c)];
+}
+
+bool CellTable::operator==(const CellTable& other) const
+{
+    if (rows_ != other.rows_ || cols_ != other.cols_)
+        return false;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < cols_; ++c)
+            if (!(at(r, c) == other.at(r, c)))
+                return false;
+    return true;
 }
 
 void IntTable::resize(int rows, int cols)

@@ -29,18 +29,18 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
     setObjectName(QStringLiteral("InRecNum"));
     setWindowTitle(QStringLiteral("Input "));
     setModal(true);
-    setFixedSize(Twips::size(4200, 2160));
+    setFixedSize(Twips::size(2700, 3480));
 
     Frame1 = new QGroupBox(QStringLiteral(" Select Option"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rect(120, 60, 1800, 1980));
+    Frame1->setGeometry(Twips::rect(120, 60, 2460, 1860));
 
     const std::array<QString, 4> captions{QStringLiteral(" Correct"), QStringLiteral(" Insert"),
                                           QStringLiteral(" Delete"), QStringLiteral("Sort records")};
     for (int i = 0; i < 4; ++i) {
         auto* option = new QRadioButton(captions[static_cast<std::size_t>(i)], Frame1);
         option->setObjectName(QStringLiteral("CorInsDel_%1").arg(i));
-        option->setGeometry(Twips::rect(120, 300 + i * 400, 1560, 330));
+        option->setGeometry(Twips::rect(120, 300 + i * 380, 1560, 330));
         option->installEventFilter(this);
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
@@ -51,13 +51,13 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("  "), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(2040, 120, 2040, 600));
+    Label1->setGeometry(Twips::rect(120, 1980, 2460, 450));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     CurVal = new EntryBox(ctx_.app, this);
     CurVal->setObjectName(QStringLiteral("CurVal"));
-    CurVal->setGeometry(Twips::rect(2040, 780, 1200, 330));
+    CurVal->setGeometry(Twips::rect(120, 2460, 1200, 330));
     CurVal->setKeys(EntryBox::Keys::Digits);
     // The whole text is selected on entry instead, so typing still replaces it.
     CurVal->setClearOnClick(false);
@@ -67,12 +67,12 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
 
     Accept = new QPushButton(QStringLiteral("&OK"), this);
     Accept->setObjectName(QStringLiteral("Accept"));
-    Accept->setGeometry(Twips::rect(2040, 1380, 960, 420));
+    Accept->setGeometry(Twips::rect(120, 2940, 1140, 420));
     connect(Accept, &QPushButton::clicked, this, &InRecNum::AcceptClick);
 
     NoAccept = new QPushButton(QStringLiteral("&Cancel"), this);
     NoAccept->setObjectName(QStringLiteral("NoAccept"));
-    NoAccept->setGeometry(Twips::rect(3120, 1380, 960, 420));
+    NoAccept->setGeometry(Twips::rect(1440, 2940, 1140, 420));
     connect(NoAccept, &QPushButton::clicked, this, &InRecNum::reject);
 
     CurVal->setNextFocus(Accept);

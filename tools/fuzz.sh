@@ -2,19 +2,14 @@
 # Builds the libFuzzer targets with clang and runs each one for a minute on a copy
 # of its seed corpus plus every input that ever crashed it. Fails on any crash,
 # leak, timeout, sanitizer report or an exec rate below 1000 per second.
-#
-# Each target runs as a few parallel workers sharing one corpus: a single database
-# read builds a fresh 2003 x 12 cell table, which under AddressSanitizer (a new
-# mapping per large block) holds one worker well under 1000 inputs a second. The
-# rate checked is that of all the workers of a target together.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build/fuzz
 seconds=${FUZZ_SECONDS:-60}
 min_rate=1000
-workers=${FUZZ_WORKERS:-4}
-targets=(fuzz_drawfile:drawfile fuzz_settings:settings)
+# target:corpus:workers
+targets=(fuzz_drawfile:drawfile:1 fuzz_settings:settings:1)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQLS_BUILD_FUZZ=ON -DQLS_SANITIZE=ON -DQLS_BUILD_TESTS=OFF -DQLS_BUILD_BENCH=OFF >/dev/null
@@ -27,8 +22,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The runs work on copies so the source tree is never written.
 pids=()
 for t in "${targets[@]}"; do
-    target=${t%%:*}
-    corpus=${t##*:}
+    IFS=: read -r target corpus workers <<<"$t"
     work=$build/run/$target
     rm -rf "$work"
     mkdir -p "$work/corpus" "$work/artifacts"
@@ -45,7 +39,7 @@ done
 status=0
 i=0
 for t in "${targets[@]}"; do
-    target=${t%%:*}
+    IFS=: read -r target corpus workers <<<"$t"
     work=$build/run/$target
     rc=0
     wait "${pids[$i]}" || rc=$?
@@ -54,13 +48,14 @@ for t in "${targets[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work"/fuzz-*.log | awk '{s += $1} END {print s + 0}')
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work"/fuzz-*.log | awk '{s += $1} END {print s + 0}')
     each=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work"/fuzz-*.log | paste -sd+ -)
+    slowest=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work"/fuzz-*.log | sort -n | head -n 1)
     echo "$target: $runs inputs in $seconds s, $rate per second ($each over $workers workers, exit $rc)"
     if [ "$rc" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|SUMMARY: ' "$work/log"; then
         echo "$target: FAILED, see $work/log; the input is in $work/artifacts/"
         grep -E 'ERROR:|runtime error:|SUMMARY:|Test unit written' "$work/log" | head -n 20 || true
         status=1
-    elif [ "$rate" -lt "$min_rate" ]; then
-        echo "$target: FAILED, exec rate below $min_rate per second"
+    elif [ "${slowest:-0}" -lt "$min_rate" ]; then
+        echo "$target: FAILED, a worker ran below $min_rate inputs per second"
         status=1
     fi
 done

@@ -52,7 +52,8 @@ void fill(TestApp& t, int records)
 {
     std::vector<std::pair<QDate, std::vector<int>>> rows;
     for (int r = 0; r < records; ++r)
-        rows.push_back({QDate(2000, 1, 1).addDays(3 * r), {1 + r % 49, 2 + r % 47, 3 + r % 43, 4 + r % 41, 5 + r % 37, 6 + r % 31}});
+        rows.push_back({QDate(2000, 1, 1).addDays(3 * r),
+                        {1 + r % 49, 2 + r % 47, 3 + r % 43, 4 + r % 41, 5 + r % 37, 6 + r % 31}});
     t.loadRecords(6, 49, rows);
     t.state.DbTitle = "Many draws";
     t.state.DbChanged = 1;
@@ -115,24 +116,35 @@ class TestFailedSaves : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void folderTheUserMayNotWrite();
+    void placeTheUserMayNotWrite_data();
+    void placeTheUserMayNotWrite();
     void pathIsAFolder();
     void diskFillsDuringTheWrite();
     void settingsOnAFullDisk();
 };
 
-void TestFailedSaves::folderTheUserMayNotWrite()
+void TestFailedSaves::placeTheUserMayNotWrite_data()
 {
+    QTest::addColumn<bool>("lockFolder");
+    QTest::newRow("folder the user may not write") << true;
+    QTest::newRow("read-only file in a folder the user may write") << false;
+}
+
+void TestFailedSaves::placeTheUserMayNotWrite()
+{
+    QFETCH(bool, lockFolder);
     QTemporaryDir base;
     QVERIFY(base.isValid());
-    const QString folder = base.filePath("locked");
+    const QString folder = base.filePath("place");
     QVERIFY(QDir().mkdir(folder));
     const QString target = folder + "/Draws.Lto";
     QVERIFY(writeBytes(target, OldFile));
     const QByteArray before = fileHash(target);
-    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
+    const QByteArray folderPath = QFile::encodeName(folder);
+    const QByteArray targetPath = QFile::encodeName(target);
     QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
-    const auto unlock = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
+    QVERIFY(::chmod(lockFolder ? folderPath.constData() : targetPath.constData(), lockFolder ? 0555 : 0444) == 0);
+    const auto unlock = qScopeGuard([&] { ::chmod(folderPath.constData(), 0755); });
 
     if (geteuid() != 0) {
         TestApp t;
@@ -142,7 +154,11 @@ void TestFailedSaves::folderTheUserMayNotWrite()
         QCOMPARE(t.dialogs.messages, QList<int>{14});
         QCOMPARE(t.state.DbChanged, qint16(1));
     } else {
-        // Root writes anywhere: the save runs as nobody.
+        // Root writes anywhere: the save runs as nobody, who owns the folder and the
+        // file when only the file is locked.
+        if (!lockFolder)
+            QVERIFY(::chown(folderPath.constData(), 65534, 65534) == 0
+                    && ::chown(targetPath.constData(), 65534, 65534) == 0);
         QProcess p;
         p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(QLS_SAVE_AS_USER), target});
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {

@@ -6,10 +6,14 @@
 #include "stats/NumberStats.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <random>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +44,8 @@ private Q_SLOTS:
     void load_data();
     void load();
     void numbersOutsideTheRangeLoadAndAreNotCounted();
+    void pathsThatAreNoDatabaseFile_data();
+    void pathsThatAreNoDatabaseFile();
 };
 
 void TestHostileFiles::load_data()
@@ -118,7 +124,9 @@ void TestHostileFiles::load()
     }
 
     TestApp t;
-    t.loadRecords(4, 30, {{QDate(2020, 1, 1), {1, 2, 3, 4}}, {QDate(2020, 1, 4), {5, 6, 7, 8}}, {QDate(2020, 1, 8), {9, 10, 11, 12}}});
+    t.loadRecords(4, 30, {{QDate(2020, 1, 1), {1, 2, 3, 4}},
+                          {QDate(2020, 1, 4), {5, 6, 7, 8}},
+                          {QDate(2020, 1, 8), {9, 10, 11, 12}}});
     t.state.DbTitle = "In memory before";
     t.state.FileName = "Before.Lto";
     t.dialogs.answerFiles({path});
@@ -185,6 +193,42 @@ void TestHostileFiles::numbersOutsideTheRangeLoadAndAreNotCounted()
     QCOMPARE(int(t.state.NumStat.at(49, 1)), 0);
     QCOMPARE(int(t.state.NumStat.at(50, 1)), 0); // above HighNum: untouched
     QCOMPARE(int(t.state.NumStat.at(2, 1)), 2);  // never drawn: the number of records
+}
+
+// What the file dialog can hand over besides a file: a device that never ends, a named
+// pipe that blocks its reader, a folder, a file far too big for a database. Each is
+// refused at once with the messages of an unreadable file.
+void TestHostileFiles::pathsThatAreNoDatabaseFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"link to /dev/zero", "named pipe", "folder", "65 MiB file"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestHostileFiles::pathsThatAreNoDatabaseFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("odd.Lto");
+    if (kind == "link to /dev/zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "named pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("odd.Lto"));
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write(file("2,8,49,\"Big\"")) > 0);
+        QVERIFY(f.resize(65LL * 1024 * 1024)); // sparse: costs no disk
+    }
+
+    TestApp t;
+    t.dialogs.answerFiles({path});
+    LoadDatabaseFile(t.app);
+    QCOMPARE(t.dialogs.messages, (QList<int>{16, 13}));
+    QCOMPARE(t.state.NumRecs, qint16(0));
 }
 
 QTEST_MAIN(TestHostileFiles)
