@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,8 +83,11 @@ private Q_SLOTS:
     void personalizeShowsNewName();
     void loadCancelledStillShowsDatabase();
     void saveWithoutRecordsReturnsToMenu();
+    void exitAsksAfterAnUnfinishedSave_data();
+    void exitAsksAfterAnUnfinishedSave();
     void infoLabelNamesDatabase();
     void databaseWindowReturnsToMenu();
+    void exitAsksAfterACorrection();
     void programEnd_data();
     void programEnd();
 };
@@ -270,6 +274,38 @@ void TestLotoMenu::saveWithoutRecordsReturnsToMenu()
     QVERIFY(!s.nav.toolWindow());
 }
 
+// Records added and then not saved, because the save was cancelled or failed, must
+// still be asked about when the program ends; a save that worked ends it quietly.
+void TestLotoMenu::exitAsksAfterAnUnfinishedSave_data()
+{
+    QTest::addColumn<QString>("target"); // "" cancels the dialog
+    QTest::addColumn<QList<int>>("messages");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("cancelled") << QString() << QList<int>{} << true;
+    QTest::newRow("onto a folder") << QStringLiteral("folder") << QList<int>{14} << true;
+    QTest::newRow("saved") << QStringLiteral("Draws.Lto") << QList<int>{} << false;
+}
+
+void TestLotoMenu::exitAsksAfterAnUnfinishedSave()
+{
+    QFETCH(QString, target);
+    QFETCH(QList<int>, messages);
+    QFETCH(bool, asked);
+    Shell s;
+    s.withRecords();
+    s.t.state.DbChanged = 1;
+    if (target == QLatin1String("folder"))
+        QVERIFY(QDir(s.folder.path()).mkdir(target));
+    s.t.dialogs.answerFiles({target.isEmpty() ? QString() : s.folder.filePath(target)});
+    QTest::mouseClick(s.button(QStringLiteral("SaveFile")), Qt::LeftButton);
+    QCOMPARE(s.t.dialogs.messages, messages);
+    QVERIFY(s.nav.menu()->isVisible());
+
+    s.t.dialogs.answerQuestions({true});
+    QTest::mouseClick(s.button(QStringLiteral("Exit1Butt")), Qt::LeftButton);
+    QCOMPARE(s.t.dialogs.questions, asked ? QList<int>{3} : QList<int>{});
+}
+
 void TestLotoMenu::infoLabelNamesDatabase()
 {
     Shell s;
@@ -306,6 +342,42 @@ void TestLotoMenu::databaseWindowReturnsToMenu()
     QVERIFY(info->isVisible());
     QCOMPARE(info->text(), QStringLiteral(" File in Memory \n  Lotto 649  "));
     QTRY_VERIFY(!s.nav.container()->clientArea()->findChild<QWidget*>(QStringLiteral("LDbase")));
+}
+
+// A saved database corrected in the database window has unsaved changes again, so
+// leaving the program asks about them.
+void TestLotoMenu::exitAsksAfterACorrection()
+{
+    Shell s(true);
+    s.withRecords();
+    s.t.state.DbChanged = 0;
+    QTest::mouseClick(s.button(QStringLiteral("DBaseForm")), Qt::LeftButton);
+    QWidget* database = s.nav.toolWindow();
+    QVERIFY(database);
+
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        auto* number = dialog->findChild<QLineEdit*>(QStringLiteral("CurVal"));
+        QVERIFY(number);
+        number->setText(QStringLiteral("1"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Accept")), Qt::LeftButton);
+    });
+    QTest::mouseClick(database->findChild<QPushButton*>(QStringLiteral("DCorrectRec")), Qt::LeftButton);
+    auto* first = database->findChild<QLineEdit*>(QStringLiteral("DYourNumIn_0"));
+    QCOMPARE(first->text(), QStringLiteral("3"));
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("4"));
+    QCOMPARE(first->text(), QStringLiteral("4"));
+    QTest::mouseClick(database->findChild<QPushButton*>(QStringLiteral("DCalc")), Qt::LeftButton);
+    QCOMPARE(numericValue(s.t.state.DrawData.at(1, 2)), 4.0);
+    QVERIFY(s.t.dialogs.messages.isEmpty());
+
+    QTest::mouseClick(database->findChild<QPushButton*>(QStringLiteral("DExit")), Qt::LeftButton);
+    s.t.dialogs.answerQuestions({true});
+    QTest::mouseClick(s.button(QStringLiteral("Exit1Butt")), Qt::LeftButton);
+    QCOMPARE(s.t.dialogs.questions, QList<int>{3});
+    QVERIFY(s.nav.menu()->isVisible());
 }
 
 void TestLotoMenu::programEnd_data()
