@@ -100,23 +100,12 @@ ReadResult read(QByteArrayView bytes)
         result.layout = Layout::Current;
         return result;
     }
-    // Sizing the tables again costs more than the reading: empty what was filled.
-    const auto reset = [&db] {
-        for (int r = 1; r <= db.NumRecs; ++r)
-            for (int c = 0; c < Limits::DrawCols; ++c)
-                db.DrawData.at(r, c) = Cell();
-        db.DbSetup.clear();
-        db.NumRecs = 0;
-        db.NumCols = 0;
-        db.HighNum = 0;
-        db.DbTitle.clear();
-    };
-    reset();
+    db = emptyTables();
     if (readOlder(bytes, db)) {
         result.layout = Layout::Older;
         return result;
     }
-    reset();
+    db = emptyTables();
     result.layout = Layout::Unreadable;
     return result;
 }

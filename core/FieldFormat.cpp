@@ -8,6 +8,11 @@
 
 namespace Fields {
 
+Reader::Reader(QByteArrayView bytes)
+    : bytes_(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
+{
+}
+
 namespace {
 
 bool isSeparator(char c)

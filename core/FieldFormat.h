@@ -19,7 +19,8 @@ namespace Fields {
 // a failure the reader's position is unspecified and it should be abandoned.
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes) : bytes_(bytes) {}
+    // A UTF-8 byte-order mark, which editors put in front of files they save, is skipped.
+    explicit Reader(QByteArrayView bytes);
 
     // A 16-bit integer: plain decimal, or a whole number written as a number.
     std::optional<qint16> integer();

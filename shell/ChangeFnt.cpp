@@ -38,33 +38,33 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     setFixedSize(Twips::size(6600, 5040));
     SharedState& s = ctx.state();
 
-    numChoices_ = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, 10, 27);
-    hiNum_ = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, 60, 28);
-    numLines_ = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, 10, 27);
+    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, 10, 27);
+    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, 60, 28);
+    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, 10, 27);
 
-    symbol_ = addBox("InSy", QStringLiteral(" Currency symbol to use"), 3);
-    setLeaveCheck(symbol_, [this] { leaveSymbol(); });
+    InSy = addBox("InSy", QStringLiteral(" Currency symbol to use"), 3);
+    setLeaveCheck(InSy, [this] { leaveSymbol(); });
 
-    myName_ = addBox("InMyName", QStringLiteral(" Type in your name"), 4);
-    setLeaveCheck(myName_, [this] {
-        ctx_.state().UserName = myName_->text();
+    InMyName = addBox("InMyName", QStringLiteral(" Type in your name"), 4);
+    setLeaveCheck(InMyName, [this] {
+        ctx_.state().UserName = InMyName->text();
         ctx_.state().InputState = 0;
     });
-    myName_->setGeometry(Twips::rect(2400, FirstRowTop + 4 * RowStep, 3960, RowHeight));
+    InMyName->setGeometry(Twips::rect(2400, FirstRowTop + 4 * RowStep, 3960, RowHeight));
     // The name is neither emptied by a click nor replaced by the first key: it is edited in place.
-    myName_->setReplaceOnFirstKey(false);
-    myName_->setClearOnClick(false);
+    InMyName->setReplaceOnFirstKey(false);
+    InMyName->setClearOnClick(false);
 
-    exitFonts_ = new QPushButton(QStringLiteral("E&xit to Menu"), this);
-    exitFonts_->setObjectName(QStringLiteral("ExitFonts"));
-    exitFonts_->setGeometry(Twips::rect(4440, 3840, 1920, 480));
-    connect(exitFonts_, &QPushButton::clicked, this, &ChangeFnt::exitFonts);
+    ExitFonts = new QPushButton(QStringLiteral("E&xit to Menu"), this);
+    ExitFonts->setObjectName(QStringLiteral("ExitFonts"));
+    ExitFonts->setGeometry(Twips::rect(4440, 3840, 1920, 480));
+    connect(ExitFonts, &QPushButton::clicked, this, &ChangeFnt::exitFonts);
 
-    numChoices_->setNextFocus(hiNum_);
-    hiNum_->setNextFocus(numLines_);
-    numLines_->setNextFocus(symbol_);
-    symbol_->setNextFocus(myName_);
-    myName_->setNextFocus(exitFonts_);
+    InNumChoices->setNextFocus(InHiNum);
+    InHiNum->setNextFocus(InNumLines);
+    InNumLines->setNextFocus(InSy);
+    InSy->setNextFocus(InMyName);
+    InMyName->setNextFocus(ExitFonts);
 
     auto* frame = new QGroupBox(QStringLiteral("Change Printer Font"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -86,11 +86,11 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     note->setWordWrap(true);
     note->setGeometry(Twips::rect(LabelLeft, 3720, 4200, 780));
 
-    numChoices_->setText(twoPlaces(s.PersPicks));
-    hiNum_->setText(twoPlaces(s.PersHigh));
-    numLines_->setText(twoPlaces(s.PersEntries));
-    symbol_->setText(RJustify(s.CurrSym, 2));
-    myName_->setText(s.UserName);
+    InNumChoices->setText(twoPlaces(s.PersPicks));
+    InHiNum->setText(twoPlaces(s.PersHigh));
+    InNumLines->setText(twoPlaces(s.PersEntries));
+    InSy->setText(RJustify(s.CurrSym, 2));
+    InMyName->setText(s.UserName);
 
     ctx.nav.setCaption(QStringLiteral(" Personalize"));
     placeDialog(this, QStringLiteral("ChangeFnt"), ctx);
@@ -160,7 +160,7 @@ void ChangeFnt::leaveSymbol()
 {
     SharedState& s = ctx_.state();
     if (s.InputState == 1) {
-        symbol_->setText(RJustify(symbol_->text(), 2));
+        InSy->setText(RJustify(InSy->text(), 2));
         s.InputState = 0;
     }
     ctx_.app.feedback.clearClipboard();
@@ -172,16 +172,16 @@ void ChangeFnt::exitFonts()
         return;
     // The values written must have passed their box's check, also when the button was
     // pressed by its shortcut or without a focus change reaching the box.
-    exitFonts_->setFocus(Qt::OtherFocusReason);
+    ExitFonts->setFocus(Qt::OtherFocusReason);
     if (pending_)
         pending_->onLeave();
     leaving_ = true;
 
     SharedState& s = ctx_.state();
-    s.PersPicks = CInt(Val(numChoices_->text()));
-    s.PersHigh = CInt(Val(hiNum_->text()));
-    s.PersEntries = CInt(Val(numLines_->text()));
-    s.CurrSym = symbol_->text().trimmed();
+    s.PersPicks = CInt(Val(InNumChoices->text()));
+    s.PersHigh = CInt(Val(InHiNum->text()));
+    s.PersEntries = CInt(Val(InNumLines->text()));
+    s.CurrSym = InSy->text().trimmed();
     // A failed write is not reported: the settings stay in effect until the program ends.
     Settings::WriteSettings(s, QDir(ctx_.app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
 

@@ -30,12 +30,12 @@ private:
     void exitFonts();
 
     WindowContext& ctx_;
-    EntryBox* numChoices_;
-    EntryBox* hiNum_;
-    EntryBox* numLines_;
-    EntryBox* symbol_;
-    EntryBox* myName_;
-    QPushButton* exitFonts_;
+    EntryBox* InNumChoices;
+    EntryBox* InHiNum;
+    EntryBox* InNumLines;
+    EntryBox* InSy;
+    EntryBox* InMyName;
+    QPushButton* ExitFonts;
     // The box typed or clicked into whose leave check has not run yet.
     EntryBox* pending_ = nullptr;
     bool leaving_ = false;

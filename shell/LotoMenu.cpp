@@ -27,31 +27,31 @@ LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
     setAutoFillBackground(true);
     setFixedSize(Twips::size(9480, 6405));
 
-    banner_ = new QLabel(QStringLiteral("Qorvane Lottery System"), this);
-    banner_->setObjectName(QStringLiteral("Label2"));
+    Label2 = new QLabel(QStringLiteral("Qorvane Lottery System"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
     QFont bannerFont(QStringLiteral("MS Serif"), 22, QFont::Bold);
     // Where that face is not installed, any serif face stands in for it.
     bannerFont.setStyleHint(QFont::Serif);
-    banner_->setFont(bannerFont);
-    banner_->setAlignment(Qt::AlignCenter);
-    banner_->setGeometry(Twips::rect(240, 120, 9000, 720));
+    Label2->setFont(bannerFont);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setGeometry(Twips::rect(240, 120, 9000, 720));
 
-    myName_ = new QLabel(this);
-    myName_->setObjectName(QStringLiteral("MyName"));
-    myName_->setAlignment(Qt::AlignCenter);
-    myName_->setGeometry(Twips::rect(240, 840, 9000, 360));
-    myName_->hide();
+    MyName = new QLabel(this);
+    MyName->setObjectName(QStringLiteral("MyName"));
+    MyName->setAlignment(Qt::AlignCenter);
+    MyName->setGeometry(Twips::rect(240, 840, 9000, 360));
+    MyName->hide();
 
     auto* label3 = new QLabel(this);
     label3->setObjectName(QStringLiteral("Label3"));
     label3->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     label3->setGeometry(Twips::rect(240, 1230, 9000, 60));
 
-    infoLabel_ = new QLabel(this);
-    infoLabel_->setObjectName(QStringLiteral("InfoLabel"));
-    infoLabel_->setAlignment(Qt::AlignCenter);
-    infoLabel_->setGeometry(Twips::rect(2400, 1320, 4680, 540));
-    infoLabel_->hide();
+    InfoLabel = new QLabel(this);
+    InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
+    InfoLabel->setAlignment(Qt::AlignCenter);
+    InfoLabel->setGeometry(Twips::rect(2400, 1320, 4680, 540));
+    InfoLabel->hide();
 
     auto* label4 = new QLabel(this);
     label4->setObjectName(QStringLiteral("Label4"));
@@ -86,10 +86,10 @@ QPushButton* LotoMenu::addButton(const char* name, const QString& caption, int c
 void LotoMenu::refreshLabels()
 {
     const SharedState& s = ctx_.state();
-    myName_->setText(s.UserName);
-    myName_->setVisible(!s.UserName.isEmpty());
-    infoLabel_->setText(QStringLiteral(" File in Memory \n  ") + s.DbTitle + QStringLiteral("  "));
-    infoLabel_->setVisible(!s.DbTitle.isEmpty());
+    MyName->setText(s.UserName);
+    MyName->setVisible(!s.UserName.isEmpty());
+    InfoLabel->setText(QStringLiteral(" File in Memory \n  ") + s.DbTitle + QStringLiteral("  "));
+    InfoLabel->setVisible(!s.DbTitle.isEmpty());
 }
 
 bool LotoMenu::hasRecords()

@@ -41,7 +41,7 @@ private:
     void exitProgram();
 
     WindowContext& ctx_;
-    QLabel* banner_;
-    QLabel* myName_;
-    QLabel* infoLabel_;
+    QLabel* Label2;
+    QLabel* MyName;
+    QLabel* InfoLabel;
 };

@@ -68,9 +68,11 @@ void TestHostileFiles::load_data()
     QTest::newRow("a letter in a number column")
         << file("2,8,49,\"T\"", "1,#2004-01-03#,3,11,x,27,35,48,0,0,0,0\r\n2,#2004-01-07#,5,6,20,31,40,44,0,0,0,0\r\n")
         << rejected << -1 << QString();
-    // A byte-order mark is not part of the format: the first field is then no integer.
+    // Editors saving a hand-mended file as UTF-8 put a byte-order mark in front.
     QTest::newRow("UTF-8 byte-order mark")
-        << QByteArray("\xEF\xBB\xBF") + file("2,8,49,\"Extracted\"") << rejected << -1 << QString();
+        << QByteArray("\xEF\xBB\xBF") + file("2,8,49,\"Extracted\"") << none << 2 << QString("Extracted");
+    QTest::newRow("byte-order mark inside the header")
+        << QByteArray("2,\xEF\xBB\xBF") + file("8,49,\"Extracted\"") << rejected << -1 << QString();
     QTest::newRow("header only") << QByteArray("2,8,49,\"Extracted\"\r\n") << rejected << -1 << QString();
     QTest::newRow("count -1") << file("-1,8,49,\"T\"") << rejected << -1 << QString();
     QTest::newRow("count 99999999999") << file("99999999999,8,49,\"T\"") << rejected << -1 << QString();
