@@ -3,6 +3,7 @@
 #include "platform/PlaceDialog.h"
 #include "platform/QtDialogService.h"
 
+#include "ModalWindows.h"
 #include "TestApp.h"
 
 #include <QApplication>
@@ -17,21 +18,6 @@
 #include <functional>
 
 namespace {
-
-// Runs f on the modal window as soon as one is open; f must close it.
-void whenModal(std::function<void(QWidget*)> f)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, f] {
-        if (QWidget* w = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            f(w);
-        }
-    });
-    timer->start();
-}
 
 void click(QWidget* window, const char* name)
 {
@@ -132,7 +118,7 @@ private Q_SLOTS:
         QPoint at;
         QString name;
         QString text;
-        whenModal([&](QWidget* w) {
+        whenModalOpens([&](QWidget* w) {
             at = w->pos();
             name = w->objectName();
             if (auto* box = w->findChild<QPlainTextEdit*>(QStringLiteral("TextMsg")))
@@ -207,7 +193,7 @@ private Q_SLOTS:
         QStringList filters;
         QString folder;
         bool saving = false;
-        whenModal([&](QWidget* w) {
+        whenModalOpens([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             if (!dialog) {
                 w->close();

@@ -1,3 +1,4 @@
+#include "ModalWindows.h"
 #include "TestApp.h"
 
 #include "platform/Twips.h"
@@ -51,20 +52,6 @@ struct Shell {
     ShellNavigator nav{t.app};
     bool extractRanWithMenuHidden = false;
 };
-
-// Clicks `button` of the modal window that opens next, once it is up.
-void clickInNextModal(const QString& button, QString* captionWhileOpen = nullptr, QWidget* frame = nullptr)
-{
-    QTimer::singleShot(0, [=] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        if (captionWhileOpen)
-            *captionWhileOpen = frame->windowTitle();
-        auto* b = modal->findChild<QPushButton*>(button);
-        QVERIFY(b);
-        QTest::mouseClick(b, Qt::LeftButton);
-    });
-}
 
 } // namespace
 
@@ -224,7 +211,10 @@ void TestLotoMenu::modalWindowsReturnToMenu()
     QFETCH(QString, captionWhileOpen);
     Shell s;
     QString caption;
-    clickInNextModal(closeButton, &caption, s.nav.container());
+    whenModalOpens([&](QWidget* modal) {
+        caption = s.nav.container()->windowTitle();
+        QTest::mouseClick(modal->findChild<QPushButton*>(closeButton), Qt::LeftButton);
+    });
     QTest::mouseClick(s.button(button), Qt::LeftButton);
 
     QCOMPARE(caption, captionWhileOpen);
@@ -237,9 +227,7 @@ void TestLotoMenu::modalWindowsReturnToMenu()
 void TestLotoMenu::personalizeShowsNewName()
 {
     Shell s;
-    QTimer::singleShot(0, [] {
-        QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
+    whenModalOpens([](QWidget* modal) {
         auto* name = modal->findChild<QLineEdit*>(QStringLiteral("InMyName"));
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Ann"));
@@ -355,9 +343,7 @@ void TestLotoMenu::exitAsksAfterACorrection()
     QWidget* database = s.nav.toolWindow();
     QVERIFY(database);
 
-    QTimer::singleShot(0, [] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
+    whenModalOpens([](QWidget* dialog) {
         auto* number = dialog->findChild<QLineEdit*>(QStringLiteral("CurVal"));
         QVERIFY(number);
         number->setText(QStringLiteral("1"));
