@@ -248,23 +248,11 @@ std::optional<Cell> Reader::cell()
     const auto f = next();
     if (!f)
         return std::nullopt;
-    switch (f->kind) {
-    case Kind::Empty:
-        return Cell();
-    case Kind::Quoted:
-        return Cell::text(decodeText(f->raw));
-    case Kind::Date:
-        return Cell::date(f->date);
-    case Kind::Bare:
-        break;
-    }
-    if (isIntegerToken(f->raw)) {
+    if (f->kind == Kind::Bare && isIntegerToken(f->raw)) {
         if (const auto i = parseInteger(f->raw))
             return Cell::integer(*i);
     }
-    if (const auto v = parseNumber(f->raw))
-        return Cell::number(*v);
-    return Cell::text(decodeText(f->raw));
+    return cellOf(*f);
 }
 
 std::optional<Cell> Reader::numberCell()
@@ -272,13 +260,24 @@ std::optional<Cell> Reader::numberCell()
     const auto f = next();
     if (!f)
         return std::nullopt;
-    if (f->kind == Kind::Empty)
+    return cellOf(*f);
+}
+
+Cell Reader::cellOf(const Field& f)
+{
+    switch (f.kind) {
+    case Kind::Empty:
         return Cell();
-    if (f->kind != Kind::Bare)
-        return std::nullopt;
-    if (const auto v = parseNumber(f->raw))
+    case Kind::Quoted:
+        return Cell::text(decodeText(f.raw));
+    case Kind::Date:
+        return Cell::date(f.date);
+    case Kind::Bare:
+        break;
+    }
+    if (const auto v = parseNumber(f.raw))
         return Cell::number(*v);
-    return std::nullopt;
+    return Cell::text(decodeText(f.raw));
 }
 
 QByteArray integer(qint64 value)

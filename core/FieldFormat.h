@@ -28,7 +28,8 @@ public:
     std::optional<QString> text();
     // Whatever the field holds: empty, integer, number, date or text.
     std::optional<Cell> cell();
-    // A number cell, or an empty cell for an empty field; texts and dates fail.
+    // Like cell(), but a bare whole number is a number cell rather than an integer, as
+    // the drawn numbers are kept.
     std::optional<Cell> numberCell();
 
     // Line ends consumed so far, the one after the last field read included.
@@ -43,6 +44,7 @@ private:
     };
 
     std::optional<Field> next();
+    static Cell cellOf(const Field& field);
     void skipToSeparator();
     void consumeSeparator();
 

@@ -51,11 +51,15 @@ qint32 frameClassFor(int outerHeightTwips)
     return outerHeightTwips > SmallLimit ? LargeFrame : SmallFrame;
 }
 
+QPoint resizePosition(qint32 FrameClass)
+{
+    return FrameClass > SmallLimit ? QPoint(1200, 1000) : QPoint(-60, -30);
+}
+
 QPoint childPosition(const QString& windowName, qint32 FrameClass)
 {
     // A tool window without its own row goes where the frame resize puts the active one.
-    const QPoint resizeSpot = FrameClass > SmallLimit ? QPoint(1200, 1000) : QPoint(-60, -30);
-    return lookup(ChildSpots, windowName, FrameClass, resizeSpot);
+    return lookup(ChildSpots, windowName, FrameClass, resizePosition(FrameClass));
 }
 
 QPoint dialogOffset(const QString& dialogName, qint32 FrameClass)

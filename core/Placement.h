@@ -15,6 +15,10 @@ qint32 frameClassFor(int outerHeightTwips);
 // PlaceChild: top-left corner of a tool window inside the frame.
 QPoint childPosition(const QString& windowName, qint32 FrameClass);
 
+// Where a resize of the frame moves the active window, whichever it is; its own
+// row of the table applies again the next time it is placed on activation.
+QPoint resizePosition(qint32 FrameClass);
+
 // PlaceDialog: offset of a dialog from the frame's left and top edge on the screen.
 QPoint dialogOffset(const QString& dialogName, qint32 FrameClass);
 

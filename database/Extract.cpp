@@ -58,7 +58,7 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     ETextBox = new QPlainTextEdit(this);
     ETextBox->setObjectName(QStringLiteral("ETextBox"));
     ETextBox->setGeometry(Twips::rect(120, 1800, 5460, 2520));
-    ETextBox->setReadOnly(true);
+    // Typing into this help box is allowed: it is filled anew each time it is shown.
     QPalette yellow = ETextBox->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 192));
     ETextBox->setPalette(yellow);

@@ -99,6 +99,12 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
         return;
     }
 
+    // A double quote would break the quoted fields of the files: it is dropped
+    // without a sound and, unlike a key the number filters drop, leaves the box as it was.
+    if (m_keys == Keys::NoQuote && code == '"') {
+        event->accept();
+        return;
+    }
     // The first key replaces the old value, even when the filter then drops it.
     if (m_replaceOnFirstKey && m_app.state.InputState == 0) {
         clear();
@@ -108,9 +114,7 @@ void EntryBox::keyPressEvent(QKeyEvent* event)
         m_app.state.CellText = text();
     if (filterKey(code) == 0) {
         event->accept();
-        // A double quote would break the quoted fields of the files: dropped without a sound.
-        if (m_keys != Keys::NoQuote)
-            m_app.feedback.beep();
+        m_app.feedback.beep();
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -36,19 +36,22 @@ void MDIContainer::placeInitially()
     move(corner);
 }
 
-void MDIContainer::setActiveChild(QWidget* child, const QString& name)
+void MDIContainer::setActiveChild(QWidget* child)
 {
     active_ = child;
-    activeName_ = name;
 }
 
 bool MDIContainer::placeChild(QWidget* child, const QString& name)
+{
+    return moveChild(child, Placement::childPosition(name, app_.state.FrameClass));
+}
+
+bool MDIContainer::moveChild(QWidget* child, QPoint twips)
 {
     if (!child)
         return true;
     if (child->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
         return false;
-    const QPoint twips = Placement::childPosition(name, app_.state.FrameClass);
     child->move(Twips::point(twips.x(), twips.y()));
     return true;
 }
@@ -62,12 +65,12 @@ void MDIContainer::frameResized(int outerHeightTwips)
         for (auto it = children.crbegin(); it != children.crend(); ++it) {
             auto* w = qobject_cast<QWidget*>(*it);
             if (w && w->isVisible()) {
-                setActiveChild(w, w->objectName());
+                setActiveChild(w);
                 break;
             }
         }
     }
-    if (active_ && !placeChild(active_, activeName_))
+    if (active_ && !moveChild(active_, Placement::resizePosition(app_.state.FrameClass)))
         app_.dialogs.plainMessage(QStringLiteral(" error "));
 }
 

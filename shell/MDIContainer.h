@@ -20,12 +20,13 @@ public:
     void placeInitially();
 
     // The window a resize re-places; the navigator sets it whenever it shows one.
-    void setActiveChild(QWidget* child, const QString& name);
+    void setActiveChild(QWidget* child);
     QWidget* activeChild() const { return active_; }
 
     // PlaceChild: moves a tool window to its position for the current size class.
     // False when the window is minimised or maximised and so cannot be moved.
     bool placeChild(QWidget* child, const QString& name);
+    bool moveChild(QWidget* child, QPoint twips);
 
     // What a resize does for a frame of the given outer height.
     void frameResized(int outerHeightTwips);
@@ -45,6 +46,5 @@ private:
     App& app_;
     QWidget* client_;
     QPointer<QWidget> active_;
-    QString activeName_;
     bool ending_ = false;
 };

@@ -22,6 +22,9 @@ void ShellNavigator::start()
     showMenu();
     frame_->show();
     frame_->placeInitially();
+    // The first resize moved the menu as the active window; its activation then
+    // places it by its own row.
+    frame_->placeChild(menu_, menu_->objectName());
 }
 
 void ShellNavigator::addWindow(const QString& name, WindowFactory make)
@@ -52,7 +55,7 @@ bool ShellNavigator::open(const QString& windowName)
         window->setObjectName(windowName);
     menu_->hide();
     tool_ = window;
-    frame_->setActiveChild(window, windowName);
+    frame_->setActiveChild(window);
     window->show();
     frame_->placeChild(window, windowName);
     window->raise();
@@ -83,7 +86,7 @@ void ShellNavigator::showMenu()
 {
     tool_ = nullptr;
     menu_->refreshLabels();
-    frame_->setActiveChild(menu_, menu_->objectName());
+    frame_->setActiveChild(menu_);
     menu_->show();
     frame_->placeChild(menu_, menu_->objectName());
     menu_->raise();

@@ -267,12 +267,14 @@ void TestDrawFile::fields_data()
                                        << Cell();
     QTest::newRow("unterminated quote") << QByteArray("\"1,#2004-01-03#,3,11,19,27,35,48,0,0,0,0") << false << 0
                                         << Cell();
-    QTest::newRow("text for a number") << QByteArray("1,#2004-01-03#,abc,11,19,27,35,48,0,0,0,0") << false << 0
-                                       << Cell();
-    QTest::newRow("quoted number") << QByteArray("1,#2004-01-03#,\"3\",11,19,27,35,48,0,0,0,0") << false << 0
-                                   << Cell();
-    QTest::newRow("date for a number") << QByteArray("1,#2004-01-03#,#2004-01-03#,11,19,27,35,48,0,0,0,0") << false
-                                       << 0 << Cell();
+    // A record's fields are cells of any kind; what is not a number counts as its
+    // numeric value wherever the numbers are used.
+    QTest::newRow("text for a number") << QByteArray("1,#2004-01-03#,abc,11,19,27,35,48,0,0,0,0") << true << 2
+                                       << Cell::text(QStringLiteral("abc"));
+    QTest::newRow("quoted number") << QByteArray("1,#2004-01-03#,\"3\",11,19,27,35,48,0,0,0,0") << true << 2
+                                   << Cell::text(QStringLiteral("3"));
+    QTest::newRow("date for a number") << QByteArray("1,#2004-01-03#,#2004-01-03#,11,19,27,35,48,0,0,0,0") << true
+                                       << 2 << Cell::date(QDate(2004, 1, 3));
     QTest::newRow("eleven fields") << QByteArray("1,#2004-01-03#,3,11,19,27,35,48,0,0,0") << false << 0 << Cell();
 }
 

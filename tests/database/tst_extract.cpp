@@ -220,7 +220,6 @@ void TestExtract::help()
     QTest::mouseClick(f.button("EHelp"), Qt::LeftButton);
     QCOMPARE(f.button("EHelp")->text(), QStringLiteral("Close &Help"));
     QVERIFY(box->isVisible());
-    QVERIFY(box->isReadOnly());
     QCOMPARE(QApplication::focusWidget(), box);
     const QStringList lines = box->toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 11);
@@ -229,9 +228,16 @@ void TestExtract::help()
     QCOMPARE(lines[1], QString());
     QCOMPARE(lines.last(), QStringLiteral("The original database in memory is deleted."));
 
+    // Typing into the help is allowed; showing it again brings the text back.
+    const QString help = box->toPlainText();
+    QTest::keyClicks(box, QStringLiteral("scribble"));
+    QVERIFY(box->toPlainText() != help);
+
     QTest::mouseClick(f.button("EHelp"), Qt::LeftButton);
     QCOMPARE(f.button("EHelp")->text(), QStringLiteral("Quick &Help"));
     QVERIFY(!box->isVisible());
+    QTest::mouseClick(f.button("EHelp"), Qt::LeftButton);
+    QCOMPARE(box->toPlainText(), help);
 }
 
 QTEST_MAIN(TestExtract)

@@ -76,6 +76,22 @@ private Q_SLOTS:
         QCOMPARE(t.state.InputState, qint16(1));
     }
 
+    // The title and currency boxes drop a double quote without touching their text,
+    // so a stray quote as the first key does not wipe the old title or symbol.
+    void quoteFirstLeavesTheBoxAlone()
+    {
+        TestApp t;
+        EntryBox box(t.app);
+        box.setKeys(EntryBox::Keys::NoQuote);
+        box.setText(QStringLiteral("Lotto"));
+        QTest::keyClicks(&box, QStringLiteral("\""));
+        QCOMPARE(box.text(), QStringLiteral("Lotto"));
+        QCOMPARE(t.state.InputState, qint16(0));
+        QCOMPARE(t.feedback.beeps, 0);
+        QTest::keyClicks(&box, QStringLiteral("6"));
+        QCOMPARE(box.text(), QStringLiteral("6"));
+    }
+
     void keepsValueWhenAlreadyTyping()
     {
         TestApp t;

@@ -56,12 +56,14 @@ void TestFrame::sizeClassPlacesActiveWindow_data()
     QTest::addColumn<int>("frameClass");
     QTest::addColumn<QPoint>("positionTwips");
 
-    QTest::newRow("menu, 8500 is small") << "" << 8500 << 6810 << QPoint(-25, -15);
-    QTest::newRow("menu, 8501 is large") << "" << 8501 << 8670 << QPoint(1000, 1000);
+    // A resize moves whichever window is active to one place per class; each window's
+    // own row of the placement table applies when it is next placed on activation.
+    QTest::newRow("menu, 8500 is small") << "" << 8500 << 6810 << QPoint(-60, -30);
+    QTest::newRow("menu, 8501 is large") << "" << 8501 << 8670 << QPoint(1200, 1000);
     QTest::newRow("database, small") << "LDbase" << 6870 << 6810 << QPoint(-60, -30);
     QTest::newRow("database, large") << "LDbase" << 8501 << 8670 << QPoint(1200, 1000);
-    QTest::newRow("investment, small") << "LInvTrack" << 8500 << 6810 << QPoint(-60, -45);
-    QTest::newRow("hot cold, large") << "LHotCold" << 12000 << 8670 << QPoint(1000, 1000);
+    QTest::newRow("investment, small") << "LInvTrack" << 8500 << 6810 << QPoint(-60, -30);
+    QTest::newRow("hot cold, large") << "LHotCold" << 12000 << 8670 << QPoint(1200, 1000);
 }
 
 void TestFrame::sizeClassPlacesActiveWindow()
@@ -95,9 +97,12 @@ void TestFrame::resizingTheFrameChangesClass()
     const int border = f.frameGeometry().height() - f.height();
     f.resize(f.width(), 567 - border);
     QTRY_COMPARE(s.t.state.FrameClass, 8670);
-    QCOMPARE(s.nav.menu()->pos(), Twips::point(1000, 1000));
+    QCOMPARE(s.nav.menu()->pos(), Twips::point(1200, 1000));
     f.resize(f.width(), 566 - border);
     QTRY_COMPARE(s.t.state.FrameClass, 6810);
+    QCOMPARE(s.nav.menu()->pos(), Twips::point(-60, -30));
+    // Its next activation places the menu by its own row again.
+    s.nav.showMenu();
     QCOMPARE(s.nav.menu()->pos(), Twips::point(-25, -15));
 }
 
