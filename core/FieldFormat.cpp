@@ -228,11 +228,9 @@ std::optional<qint16> Reader::integer()
         return std::nullopt;
     if (isIntegerToken(f->raw))
         return parseInteger(f->raw);
+    // A number read into an integer rounds as every such conversion does, halves to even.
     const auto v = parseNumber(f->raw);
-    if (!v || *v != std::floor(*v) || *v < std::numeric_limits<qint16>::min()
-        || *v > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<qint16>(*v);
+    return v ? toInt16(*v) : std::nullopt;
 }
 
 std::optional<QString> Reader::text()

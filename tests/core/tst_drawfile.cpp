@@ -176,7 +176,8 @@ void TestDrawFile::header_data()
     QTest::newRow("fewer claimed than present") << currentFile(3, 2) << DrawFile::Layout::Current << 2;
     QTest::newRow("negative count") << currentFile(0, -1) << DrawFile::Layout::Unreadable << 0;
     QTest::newRow("count beyond 16 bits") << currentFile(0, 70000) << DrawFile::Layout::Unreadable << 0;
-    QTest::newRow("count with a fraction") << "0.5" + emptyFile(8, 49).mid(1) << DrawFile::Layout::Unreadable << 0;
+    // A number read into an integer rounds halves to even: 2.5 is 2 (3 would run out of records).
+    QTest::newRow("count with a fraction") << "2.5" + currentFile(2, 2).mid(1) << DrawFile::Layout::Current << 2;
     QTest::newRow("whole count as a number") << "0.0" + emptyFile(8, 49).mid(1) << DrawFile::Layout::Current << 0;
     QTest::newRow("title first") << "\"T\",0,8,49\r\n" + SetupWedSat << DrawFile::Layout::Unreadable << 0;
     QTest::newRow("two numbers only") << QByteArray("0,8\r\n") << DrawFile::Layout::Unreadable << 0;
