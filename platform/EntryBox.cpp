@@ -63,6 +63,7 @@ int EntryBox::filterKey(int code) const
 {
     switch (m_keys) {
     case Keys::Any:
+    case Keys::NoQuote: // its quote never gets here: it is dropped before the first-key rule
         return code;
     case Keys::Digits:
         return DigitKeys(code);
@@ -73,8 +74,6 @@ int EntryBox::filterKey(int code) const
             || code == '-' || code == '/')
             return code;
         return 0;
-    case Keys::NoQuote:
-        return code == '"' ? 0 : code;
     }
     return code;
 }
