@@ -117,9 +117,8 @@ void LDbase::buildControls()
 
     InNew = makeLabel(this, "InNew", QStringLiteral("New"), Twips::rect(60, 1500, 900, 300));
     InNew->setAlignment(Qt::AlignCenter);
-    QPalette red = InNew->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    InNew->setPalette(red);
+    // A style sheet, since the desktop's platform theme may ignore a label's palette.
+    InNew->setStyleSheet(QStringLiteral("color: red"));
     InDate = new EntryBox(a, this);
     InDate->setObjectName(QStringLiteral("InDate"));
     InDate->setGeometry(Twips::rect(960, 1500, 1320, 300));

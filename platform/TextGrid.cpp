@@ -158,7 +158,9 @@ public:
         if (watched != corner_ || event->type() != QEvent::Paint)
             return false;
         QStyleOptionHeader opt;
-        opt.initFrom(corner_);
+        // The corner button is disabled (it must not select the grid), so its own
+        // palette would grey the heading: draw it with the header's.
+        opt.initFrom(grid_->horizontalHeader());
         opt.state = QStyle::State_Enabled | QStyle::State_Raised;
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.rect = corner_->rect();
