@@ -56,6 +56,9 @@ QString QtDialogService::chooseFile(const FileDialogRequest& request)
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(nameFilter(request));
+    // A name typed without an ending gets the one the filter asks for.
+    if (request.save && request.pattern.startsWith(QLatin1String("*.")))
+        dialog.setDefaultSuffix(request.pattern.mid(2));
 
     const QFileInfo initial(request.initialName);
     if (request.initialName.isEmpty())

@@ -176,6 +176,7 @@ private Q_SLOTS:
         QTest::newRow("open cancelled") << false << false << "Sample.Lto" << "";
         QTest::newRow("save new name") << true << true << "New.Lto" << "New.Lto";
         QTest::newRow("save cancelled") << true << false << "New.Lto" << "";
+        QTest::newRow("save name without ending") << true << true << "New" << "New.Lto";
     }
     void fileDialog()
     {
