@@ -45,6 +45,8 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual double next() = 0;
+    // A whole number uniform over 1..n (n at least 1); never n + 1, never 0.
+    virtual int uniform(int n) = 0;
     virtual void seed(quint64 seed) = 0;
 };
 

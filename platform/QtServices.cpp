@@ -38,6 +38,11 @@ double QtRandom::next()
     return double(m_engine() >> 11) * 0x1.0p-53;
 }
 
+int QtRandom::uniform(int n)
+{
+    return std::uniform_int_distribution<int>(1, n < 1 ? 1 : n)(m_engine);
+}
+
 void QtRandom::seed(quint64 seed) { m_engine.seed(seed); }
 
 QtFeedback::~QtFeedback()

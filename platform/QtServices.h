@@ -19,6 +19,7 @@ public:
     // Seeded once from the time of day.
     QtRandom();
     double next() override;
+    int uniform(int n) override;
     void seed(quint64 seed) override;
 
 private:

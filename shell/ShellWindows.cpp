@@ -1,6 +1,11 @@
 #include "shell/ShellWindows.h"
 
+#include "checkwin/CheckWinWindows.h"
 #include "database/DatabaseWindows.h"
+#include "graph/GraphWindows.h"
+#include "hotcold/HotColdWindows.h"
+#include "invest/InvestWindows.h"
+#include "picks/PicksWindows.h"
 #include "platform/WindowRegistry.h"
 #include "shell/AboutBox.h"
 #include "shell/ChangeFnt.h"
@@ -12,4 +17,9 @@ void registerShellWindows(WindowRegistry& registry)
     registry.addModal(QStringLiteral("AboutBox"),
                       [](WindowContext& ctx, QWidget* parent) { return new AboutBox(ctx, parent); });
     registerDatabaseWindows(registry);
+    registerGraphWindows(registry);
+    registerPicksWindows(registry);
+    registerCheckWinWindows(registry);
+    registerHotColdWindows(registry);
+    registerInvestWindows(registry);
 }

@@ -60,6 +60,7 @@ class SeededRandom : public RandomSource {
 public:
     explicit SeededRandom(quint64 s = 12345) { seed(s); }
     double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine); }
+    int uniform(int n) override { return std::uniform_int_distribution<int>(1, n < 1 ? 1 : n)(engine); }
     void seed(quint64 s) override { engine.seed(s); }
     std::mt19937_64 engine;
 };

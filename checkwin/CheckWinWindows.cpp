@@ -1,0 +1,7 @@
+#include "checkwin/CheckWinWindows.h"
+
+#include "platform/WindowRegistry.h"
+
+void registerCheckWinWindows(WindowRegistry&)
+{
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QtGlobal>
+
+// Catalog message numbers (the texts live only in Messages.cpp).
+namespace Msg {
+inline constexpr int NoDataToPrint = 1;
+inline constexpr int TooManyForRows = 4;
+inline constexpr int NumberTooHigh = 5;
+inline constexpr int ZeroInDraw = 6;
+inline constexpr int NotEnoughData = 7;
+inline constexpr int WrongEntry = 8;
+inline constexpr int FileNotFound = 13;
+inline constexpr int BadDatabaseName = 14;
+inline constexpr int NoRecords = 15;
+inline constexpr int WrongFormat = 16;
+inline constexpr int MustBeFromTo = 17;
+inline constexpr int NoRecordToCorrect = 18;
+inline constexpr int LeftRightDifference = 19;
+inline constexpr int PicksOverDatabase = 20;
+inline constexpr int CalculationError = 21;
+inline constexpr int CannotSort = 23;
+inline constexpr int MissingNumberInWork = 24;
+inline constexpr int BadSheetName = 25;
+inline constexpr int PicksRange = 27;
+inline constexpr int HighRange = 28;
+inline constexpr int MissingNumber = 29;
+inline constexpr int NotADate = 30;
+inline constexpr int NoRecordsInDatabase = 31;
+inline constexpr int CannotClear = 32;
+inline constexpr int NoRecordToAdd = 36;
+inline constexpr int DuplicateNumbers = 37;
+inline constexpr int ZeroNotAllowed = 38;
+inline constexpr int DateAfterLast = 39;
+inline constexpr int RecordsExist = 40;
+inline constexpr int NoSuchRecord = 41;
+inline constexpr int MinMatchTooHigh = 42;
+inline constexpr int MustBeBetween = 43;
+inline constexpr int NoRecordsToWorkWith = 44;
+inline constexpr int MaxRecords = 45;
+inline constexpr int RowLimit = 46;
+inline constexpr int LowAboveHigh = 47;
+inline constexpr int NeedTenRecords = 48;
+inline constexpr int DrawsBetween = 49;
+inline constexpr int HotColdDueCounts = 50;
+inline constexpr int TooFewDifferent = 51;
+} // namespace Msg
+
+// Yes/no questions (YesNoMode before asking) and the answers stored after.
+namespace Question {
+inline constexpr qint16 ContinuePrint = 1;
+inline constexpr qint16 PrintInColor = 2;
+inline constexpr qint16 EraseDatabase = 3;
+inline constexpr qint16 EraseSheet = 5;
+inline constexpr qint16 Yes = 6;
+inline constexpr qint16 No = 0;
+} // namespace Question
+
+// FileDlgMode: what the file dialog is asked for, and its cancel result.
+namespace FileDlg {
+inline constexpr qint16 OpenDatabase = 1;
+inline constexpr qint16 SaveDatabase = 2;
+inline constexpr qint16 OpenSheet = 3;
+inline constexpr qint16 SaveSheet = 4;
+inline constexpr qint16 Cancelled = 9;
+} // namespace FileDlg
+
+// GraphCaller: the window the graph window returns to.
+namespace GraphFrom {
+inline constexpr qint16 Menu = 1;
+inline constexpr qint16 Database = 2;
+} // namespace GraphFrom
+
+// Window names: the navigator's keys, the placement rows and each window's objectName.
+namespace WindowName {
+inline constexpr QLatin1String LotoMenu{"LotoMenu"};
+inline constexpr QLatin1String LDbase{"LDbase"};
+inline constexpr QLatin1String LGraph{"LGraph"};
+inline constexpr QLatin1String Lottery{"Lottery"};
+inline constexpr QLatin1String LCheckWin{"LCheckWin"};
+inline constexpr QLatin1String LHotCold{"LHotCold"};
+inline constexpr QLatin1String LInvTrack{"LInvTrack"};
+inline constexpr QLatin1String OddsWindow{"OddsWindow"};
+inline constexpr QLatin1String AllYesNo{"AllYesNo"};
+inline constexpr QLatin1String AMsgbox{"AMsgbox"};
+inline constexpr QLatin1String ChangeFnt{"ChangeFnt"};
+inline constexpr QLatin1String Extract{"Extract"};
+inline constexpr QLatin1String InRecNum{"InRecNum"};
+inline constexpr QLatin1String InInvNum{"InInvNum"};
+inline constexpr QLatin1String AboutBox{"AboutBox"};
+inline constexpr QLatin1String ImportPreview{"ImportPreview"};
+} // namespace WindowName

@@ -1,0 +1,7 @@
+#include "graph/GraphWindows.h"
+
+#include "platform/WindowRegistry.h"
+
+void registerGraphWindows(WindowRegistry&)
+{
+}

@@ -1,0 +1,7 @@
+#include "hotcold/HotColdWindows.h"
+
+#include "platform/WindowRegistry.h"
+
+void registerHotColdWindows(WindowRegistry&)
+{
+}

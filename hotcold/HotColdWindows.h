@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowRegistry;
+
+// Makes the windows of Hot, Cold and Due known to the navigator: LHotCold.
+void registerHotColdWindows(WindowRegistry& registry);

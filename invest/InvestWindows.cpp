@@ -1,0 +1,7 @@
+#include "invest/InvestWindows.h"
+
+#include "platform/WindowRegistry.h"
+
+void registerInvestWindows(WindowRegistry&)
+{
+}

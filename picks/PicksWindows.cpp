@@ -1,0 +1,7 @@
+#include "picks/PicksWindows.h"
+
+#include "platform/WindowRegistry.h"
+
+void registerPicksWindows(WindowRegistry&)
+{
+}
