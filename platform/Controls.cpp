@@ -1,0 +1,109 @@
+#include "platform/Controls.h"
+
+#include "core/App.h"
+#include "platform/EntryBox.h"
+#include "platform/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString QuickCaption = QStringLiteral("Quick &Help");
+const QString CloseCaption = QStringLiteral("Close &Help");
+
+template<typename W>
+W* placed(W* widget, const QString& name, int x, int y, int w, int h)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(Twips::rect(x, y, w, h));
+    return widget;
+}
+
+} // namespace
+
+namespace Controls {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h)
+{
+    return placed(new QLabel(text, parent), name, x, y, w, h);
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
+{
+    return placed(new QPushButton(caption, parent), name, x, y, w, h);
+}
+
+EntryBox* entryBox(App& app, QWidget* parent, const QString& name, int x, int y, int w, int h)
+{
+    return placed(new EntryBox(app, parent), name, x, y, w, h);
+}
+
+} // namespace Controls
+
+QPlainTextEdit* helpBox(QWidget* parent, const QString& name, int x, int y, int w, int h)
+{
+    auto* box = placed(new QPlainTextEdit(parent), name, x, y, w, h);
+    QPalette yellow = box->palette();
+    yellow.setColor(QPalette::Base, QColor(255, 255, 192));
+    box->setPalette(yellow);
+    box->hide();
+    return box;
+}
+
+QuickHelp::QuickHelp(App& app, QPushButton* button, QPlainTextEdit* box, std::function<QString()> text,
+                     Typing typing)
+    : QObject(button)
+    , m_app(app)
+    , m_button(button)
+    , m_box(box)
+    , m_text(std::move(text))
+    , m_typing(typing)
+{
+    m_button->setText(QuickCaption);
+    if (m_typing != Typing::Allowed)
+        m_box->installEventFilter(this);
+    connect(m_button, &QPushButton::clicked, this, &QuickHelp::toggle);
+}
+
+bool QuickHelp::isOpen() const
+{
+    return m_button->text() == CloseCaption;
+}
+
+void QuickHelp::toggle()
+{
+    if (isOpen()) {
+        close();
+        return;
+    }
+    m_button->setText(CloseCaption);
+    m_box->setPlainText(m_text());
+    m_box->show();
+    m_box->raise();
+    m_box->setFocus(Qt::OtherFocusReason);
+}
+
+void QuickHelp::close()
+{
+    m_button->setText(QuickCaption);
+    m_box->hide();
+}
+
+bool QuickHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_box || event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Tab still leaves the box, and the arrows and page keys still scroll it.
+    const bool types = !key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    const bool moves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!types || moves)
+        return false;
+    if (m_typing == Typing::Beeps)
+        m_app.feedback.beep();
+    return true;
+}

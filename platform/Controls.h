@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+struct App;
+class EntryBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// Controls placed at twip positions, named for tests and for the code that finds them.
+namespace Controls {
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
+EntryBox* entryBox(App& app, QWidget* parent, const QString& name, int x, int y, int w, int h);
+
+} // namespace Controls
+
+// The "Quick &Help" button and its light-yellow help box: the button toggles to
+// "Close &Help" and shows the text, which is rebuilt each time it opens.
+class QuickHelp : public QObject {
+    Q_OBJECT
+public:
+    enum class Typing {
+        Allowed,   // the user may type into the box
+        Swallowed, // keys are dropped silently
+        Beeps,     // keys are dropped with a beep
+    };
+
+    QuickHelp(App& app, QPushButton* button, QPlainTextEdit* box, std::function<QString()> text,
+              Typing typing);
+
+    bool isOpen() const;
+    void toggle();
+    // The window's main action closes an open help text.
+    void close();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    App& m_app;
+    QPushButton* m_button;
+    QPlainTextEdit* m_box;
+    std::function<QString()> m_text;
+    Typing m_typing;
+};
+
+// The help box itself: light yellow, hidden, at a twip position.
+QPlainTextEdit* helpBox(QWidget* parent, const QString& name, int x, int y, int w, int h);
