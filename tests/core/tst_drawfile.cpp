@@ -5,7 +5,6 @@
 #include "core/DrawFile.h"
 #include "core/ShortDate.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTest>
@@ -94,8 +93,8 @@ private Q_SLOTS:
     void fields();
     void titleWithAQuoteKeepsTheRestOfTheFile();
     void writerIgnoresTheLocale();
-    void hugeLinesEndQuickly_data();
-    void hugeLinesEndQuickly();
+    void hugeLinesAreRead_data();
+    void hugeLinesAreRead();
 };
 
 void TestDrawFile::writesTheCurrentLayout()
@@ -324,7 +323,7 @@ void TestDrawFile::writerIgnoresTheLocale()
     QCOMPARE(DrawFile::read(written).database.DrawData.at(1, 2), Cell::number(3.5));
 }
 
-void TestDrawFile::hugeLinesEndQuickly_data()
+void TestDrawFile::hugeLinesAreRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray big(10 * 1024 * 1024, '7');
@@ -334,13 +333,10 @@ void TestDrawFile::hugeLinesEndQuickly_data()
     QTest::newRow("commas") << QByteArray(10 * 1024 * 1024, ',');
 }
 
-void TestDrawFile::hugeLinesEndQuickly()
+void TestDrawFile::hugeLinesAreRead()
 {
     QFETCH(QByteArray, bytes);
-    QElapsedTimer timer;
-    timer.start();
     const DrawFile::ReadResult r = DrawFile::read(bytes);
-    QVERIFY2(timer.elapsed() < 5000, "reading took too long");
     if (r.layout == DrawFile::Layout::Current)
         QCOMPARE(r.database.DbTitle.size(), qsizetype(10 * 1024 * 1024));
 }

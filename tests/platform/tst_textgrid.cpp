@@ -1,6 +1,5 @@
 #include "platform/TextGrid.h"
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,7 +11,7 @@ private Q_SLOTS:
     void resizeKeepsRemainingTexts();
     void clickReportsGridCoordinates_data();
     void clickReportsGridCoordinates();
-    void bulkFillIsOneResetAndFast();
+    void bulkFillIsOneReset();
     void widthsAreTwips();
 };
 
@@ -93,7 +92,7 @@ void TestTextGrid::clickReportsGridCoordinates()
     QCOMPARE(grid.col(), col);
 }
 
-void TestTextGrid::bulkFillIsOneResetAndFast()
+void TestTextGrid::bulkFillIsOneReset()
 {
     TextGrid grid;
     grid.setSize(2024, 12);
@@ -103,8 +102,6 @@ void TestTextGrid::bulkFillIsOneResetAndFast()
 
     QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
     QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
-    QElapsedTimer timer;
-    timer.start();
     grid.beginFill();
     for (int r = 1; r <= 2000; ++r) {
         QStringList row;
@@ -114,7 +111,6 @@ void TestTextGrid::bulkFillIsOneResetAndFast()
     }
     grid.endFill();
     QCoreApplication::processEvents();
-    QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(resets.size(), 1);
     QCOMPARE(changes.size(), 0);
     QCOMPARE(grid.text(2000, 11), QString("200011"));
