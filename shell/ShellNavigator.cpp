@@ -47,6 +47,7 @@ bool ShellNavigator::open(const QString& windowName)
     const auto it = windows_.constFind(windowName);
     if (it == windows_.constEnd())
         return false;
+    startFresh();
     QWidget* window = (*it)(context_, frame_->clientArea());
     if (!window)
         return false;
@@ -68,6 +69,7 @@ bool ShellNavigator::openModal(const QString& windowName)
     const auto it = modals_.constFind(windowName);
     if (it == modals_.constEnd())
         return false;
+    startFresh();
     QPointer<QWidget> window = (*it)(context_, frame_.get());
     auto* dialog = qobject_cast<QDialog*>(window.data());
     if (!dialog) {
@@ -80,6 +82,13 @@ bool ShellNavigator::openModal(const QString& windowName)
     // A dialog that deletes itself on close is already gone.
     delete window.data();
     return true;
+}
+
+void ShellNavigator::startFresh()
+{
+    // A window's first box must replace its old value on the first key, whatever the
+    // window left before it did with the shared flag.
+    app_.state.InputState = 0;
 }
 
 void ShellNavigator::showMenu()

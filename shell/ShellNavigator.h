@@ -41,6 +41,8 @@ public:
     QWidget* toolWindow() const { return tool_; }
 
 private:
+    void startFresh();
+
     App& app_;
     WindowContext context_;
     std::unique_ptr<MDIContainer> frame_;
