@@ -108,7 +108,9 @@ QDate NextDrawDate(SharedState& state, QDate today, int* flaggedDay)
             found = true;
         }
     }
-    return last->addDays(step);
+    // A date past the last one the files can store would only be refused by Add.
+    const QDate next = last->addDays(step);
+    return next <= LastStorableDate ? next : QDate();
 }
 
 RowCheck AddButtonCheck(const NewRow& row, bool allowDup)

@@ -206,6 +206,8 @@ void TestLDbaseEntry::nextDrawDate_data()
     QTest::newRow("one day a week") << wed << QList<int>{4} << wed.addDays(7);
     QTest::newRow("Sat, no day ticked") << sat << QList<int>{} << sat;
     QTest::newRow("Wed, no day ticked") << wed << QList<int>{} << sat;
+    // No date after the last storable one: the box stays empty.
+    QTest::newRow("last storable day") << QDate(9999, 12, 31) << QList<int>{4, 7} << QDate();
 }
 
 void TestLDbaseEntry::nextDrawDate()
