@@ -188,6 +188,8 @@ TextGrid::TextGrid(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab moves on to the next control, as from every other control; arrows move within.
+    setTabKeyNavigation(false);
 
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->setSectionResizeMode(QHeaderView::Fixed);

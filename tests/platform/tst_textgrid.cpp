@@ -1,6 +1,9 @@
 #include "platform/TextGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -13,6 +16,7 @@ private Q_SLOTS:
     void clickReportsGridCoordinates();
     void bulkFillIsOneReset();
     void widthsAreTwips();
+    void tabLeavesArrowsMoveWithin();
 };
 
 void TestTextGrid::headingsAndBodyShareOneAddressing()
@@ -127,6 +131,38 @@ void TestTextGrid::widthsAreTwips()
     QCOMPARE(grid.columnWidth(0), 88);
     QCOMPARE(grid.columnWidth(1), 39);
     QCOMPARE(grid.colWidth(1), 1320);
+}
+
+void TestTextGrid::tabLeavesArrowsMoveWithin()
+{
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    auto* grid = new TextGrid;
+    auto* after = new QPushButton(QStringLiteral("After"));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    grid->setSize(4, 4);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    grid->setFocus();
+    grid->setCurrent(1, 1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->row(), 2);
+    QCOMPARE(grid->col(), 2);
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(grid->row(), 2);
+    QCOMPARE(grid->col(), 2);
 }
 
 QTEST_MAIN(TestTextGrid)
