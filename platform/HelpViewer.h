@@ -5,10 +5,12 @@
 #include <QWidget>
 
 class QListWidget;
+class QPushButton;
 class QTextBrowser;
 struct WindowContext;
 
-// The help window: the topics of a help file on the left, the chosen one on the right.
+// The help window: the topics of a help file on the left, the chosen one on the right,
+// a window of its own set in from the frame's corner; Close or Escape hides it.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +31,15 @@ public:
     // number, in one window that is reused while it stays open.
     static HelpViewer* showHelp(WindowContext& ctx, int context);
 
+    // Puts the window inside the frame, set in from its top-left corner.
+    void placeBy(const QWidget* frame);
+
     QListWidget* TopicList;
     QTextBrowser* TopicText;
+    QPushButton* HelpClose;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     HelpFile m_file;
