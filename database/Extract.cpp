@@ -64,8 +64,11 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     ETextBox->setPalette(yellow);
     ETextBox->hide();
 
-    for (EntryBox* box : {LowRecNo, HighRecNo})
+    for (EntryBox* box : {LowRecNo, HighRecNo}) {
         box->setKeys(EntryBox::Keys::Digits);
+        // The texts are right-justified in four places; the box shows them so, as every number box does.
+        box->setAlignment(Qt::AlignRight);
+    }
     LowRecNo->setNextFocus(HighRecNo);
     HighRecNo->setNextFocus(EExtractRecs);
     LowRecNo->onLeave = [this] { LowRecNoLostFocus(); };

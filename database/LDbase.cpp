@@ -4,6 +4,7 @@
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
 #include "database/engine/RecordRules.h"
+#include "platform/Controls.h"
 #include "platform/EntryBox.h"
 #include "platform/TextGrid.h"
 #include "platform/Twips.h"
@@ -22,22 +23,6 @@
 namespace {
 
 const QString DayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
 
 TextGrid* makeGrid(QWidget* parent, const char* name)
 {
@@ -71,20 +56,12 @@ void LDbase::buildControls()
     Frame1 = new QGroupBox(QStringLiteral(" Database setup "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips::rect(60, 0, 4260, 1440));
-    Label1 = makeLabel(Frame1, "Label1", QStringLiteral(" Title"), Twips::rect(60, 300, 900, 300));
-    InFileName = new EntryBox(a, Frame1);
-    InFileName->setObjectName(QStringLiteral("InFileName"));
-    InFileName->setGeometry(Twips::rect(960, 300, 3180, 300));
-    Label6 = makeLabel(Frame1, "Label6", QStringLiteral(" Numbers in the lottery Range from 1 to"),
-                       Twips::rect(60, 660, 3420, 300));
-    HighNum = new EntryBox(a, Frame1);
-    HighNum->setObjectName(QStringLiteral("HighNum"));
-    HighNum->setGeometry(Twips::rect(3600, 660, 540, 300));
-    Label5 = makeLabel(Frame1, "Label5", QStringLiteral(" Total number of Picks allowed in lottery"),
-                       Twips::rect(60, 1020, 3420, 300));
-    NumCol = new EntryBox(a, Frame1);
-    NumCol->setObjectName(QStringLiteral("NumCol"));
-    NumCol->setGeometry(Twips::rect(3600, 1020, 540, 300));
+    Label1 = Controls::label(Frame1, QStringLiteral("Label1"), QStringLiteral(" Title"), 60, 300, 900, 300);
+    InFileName = Controls::entryBox(a, Frame1, QStringLiteral("InFileName"), 960, 300, 3180, 300);
+    Label6 = Controls::label(Frame1, QStringLiteral("Label6"), QStringLiteral(" Numbers in the lottery Range from 1 to"), 60, 660, 3420, 300);
+    HighNum = Controls::entryBox(a, Frame1, QStringLiteral("HighNum"), 3600, 660, 540, 300);
+    Label5 = Controls::label(Frame1, QStringLiteral("Label5"), QStringLiteral(" Total number of Picks allowed in lottery"), 60, 1020, 3420, 300);
+    NumCol = Controls::entryBox(a, Frame1, QStringLiteral("NumCol"), 3600, 1020, 540, 300);
 
     Frame2 = new QGroupBox(QStringLiteral("Auto Date Advanced"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -99,29 +76,27 @@ void LDbase::buildControls()
         DaysofWeek[static_cast<std::size_t>(i)] = box;
     }
 
-    Label10 = makeLabel(this, "Label10", QStringLiteral(" Allow      dupli-      cates"), Twips::rect(6480, 60, 660, 720));
+    Label10 = Controls::label(this, QStringLiteral("Label10"), QStringLiteral(" Allow      dupli-      cates"), 6480, 60, 660, 720);
     Label10->setWordWrap(true);
     Duponoff = new QCheckBox(QStringLiteral("Y"), this);
     Duponoff->setObjectName(QStringLiteral("Duponoff"));
     Duponoff->setGeometry(Twips::rect(6540, 840, 540, 255));
     connect(Duponoff, &QCheckBox::toggled, this, [this](bool on) { AllowDup = on ? 1.0f : 0.0f; });
 
-    DCalc = makeButton(this, "DCalc", QStringLiteral("&Add Record"), Twips::rect(7200, 60, 1110, 375));
-    DCorrectRec = makeButton(this, "DCorrectRec", QStringLiteral("Correct &Record"), Twips::rect(8340, 60, 1110, 375));
-    DDeleteAll = makeButton(this, "DDeleteAll", QStringLiteral("&Delete All"), Twips::rect(7200, 480, 1110, 375));
-    DGraphs = makeButton(this, "DGraphs", QStringLiteral("&Show Graph"), Twips::rect(8340, 480, 1110, 375));
-    DHelp = makeButton(this, "DHelp", QStringLiteral("Quick &Help"), Twips::rect(7200, 900, 1110, 375));
-    DExit = makeButton(this, "DExit", QStringLiteral("E&xit to Menu"), Twips::rect(8340, 900, 1110, 375));
+    DCalc = Controls::button(this, QStringLiteral("DCalc"), QStringLiteral("&Add Record"), 7200, 60, 1110, 375);
+    DCorrectRec = Controls::button(this, QStringLiteral("DCorrectRec"), QStringLiteral("Correct &Record"), 8340, 60, 1110, 375);
+    DDeleteAll = Controls::button(this, QStringLiteral("DDeleteAll"), QStringLiteral("&Delete All"), 7200, 480, 1110, 375);
+    DGraphs = Controls::button(this, QStringLiteral("DGraphs"), QStringLiteral("&Show Graph"), 8340, 480, 1110, 375);
+    DHelp = Controls::button(this, QStringLiteral("DHelp"), QStringLiteral("Quick &Help"), 7200, 900, 1110, 375);
+    DExit = Controls::button(this, QStringLiteral("DExit"), QStringLiteral("E&xit to Menu"), 8340, 900, 1110, 375);
     for (QPushButton* b : {DCalc, DCorrectRec, DDeleteAll, DGraphs, DHelp, DExit})
         b->installEventFilter(this);
 
-    InNew = makeLabel(this, "InNew", QStringLiteral("New"), Twips::rect(60, 1500, 900, 300));
+    InNew = Controls::label(this, QStringLiteral("InNew"), QStringLiteral("New"), 60, 1500, 900, 300);
     InNew->setAlignment(Qt::AlignCenter);
     // A style sheet, since the desktop's platform theme may ignore a label's palette.
     InNew->setStyleSheet(QStringLiteral("color: red"));
-    InDate = new EntryBox(a, this);
-    InDate->setObjectName(QStringLiteral("InDate"));
-    InDate->setGeometry(Twips::rect(960, 1500, 1320, 300));
+    InDate = Controls::entryBox(a, this, QStringLiteral("InDate"), 960, 1500, 1320, 300);
     InDate->setAlignment(Qt::AlignCenter);
     InDate->setKeys(EntryBox::Keys::Date);
     for (int i = 0; i < 10; ++i) {
@@ -138,7 +113,7 @@ void LDbase::buildControls()
         if (!leaving_)
             onDateLeave();
     };
-    Label3 = makeLabel(this, "Label3", QString(), Twips::rect(8400, 1500, 1020, 300));
+    Label3 = Controls::label(this, QStringLiteral("Label3"), QString(), 8400, 1500, 1020, 300);
 
     DGrid1 = makeGrid(this, "DGrid1");
     DGrid1->move(Twips::point(60, 1830));
@@ -149,7 +124,7 @@ void LDbase::buildControls()
     WhichCnt->setObjectName(QStringLiteral("WhichCnt"));
     WhichCnt->setGeometry(Twips::rect(60, 4320, 300, 255));
     connect(WhichCnt, &QCheckBox::clicked, this, [this] { onWhichCnt(); });
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Showing the number of times drawn"), Twips::rect(390, 4320, 9030, 255));
+    Label4 = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Showing the number of times drawn"), 390, 4320, 9030, 255);
 
     const char* countNames[] = {"DGrid2", "DGrid3", "DGrid4"};
     TextGrid** countGrids[] = {&DGrid2, &DGrid3, &DGrid4};

@@ -88,7 +88,11 @@ void LotoMenu::refreshLabels()
     const SharedState& s = ctx_.state();
     MyName->setText(s.UserName);
     MyName->setVisible(!s.UserName.isEmpty());
-    InfoLabel->setText(QStringLiteral(" File in Memory \n  ") + s.DbTitle + QStringLiteral("  "));
+    // A title too long for the label is shortened at its end; centred, it would lose both ends.
+    const QString pad = QStringLiteral("  ");
+    const int room = InfoLabel->contentsRect().width() - InfoLabel->fontMetrics().horizontalAdvance(pad + pad);
+    const QString title = InfoLabel->fontMetrics().elidedText(s.DbTitle, Qt::ElideRight, room);
+    InfoLabel->setText(QStringLiteral(" File in Memory \n") + pad + title + pad);
     InfoLabel->setVisible(!s.DbTitle.isEmpty());
 }
 
