@@ -1,5 +1,7 @@
 #include "core/App.h"
 
+#include "core/Names.h"
+
 void App::message(int n, std::optional<QString> arg1, std::optional<QString> arg2)
 {
     if (arg1)
@@ -14,11 +16,11 @@ bool App::ask(int mode)
 {
     state.YesNoMode = static_cast<qint16>(mode);
     dialogs.askQuestion(state);
-    return state.YesNoMode == 6;
+    return state.YesNoMode == Question::Yes;
 }
 
 bool App::mayDiscardRecords()
 {
-    ask(3);
-    return state.YesNoMode == 0;
+    ask(Question::EraseDatabase);
+    return state.YesNoMode == Question::No;
 }

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/AtomicFile.h"
 #include "core/DrawFile.h"
+#include "core/Names.h"
 
 #include <QFileInfo>
 
@@ -18,16 +19,16 @@ FileDialogRequest requestFor(const SharedState& state)
     const char* filter = "";
     FileDialogRequest request;
     switch (state.FileDlgMode) {
-    case 1:
-    case 2:
+    case FileDlg::OpenDatabase:
+    case FileDlg::SaveDatabase:
         filter = "Lottery Database (*.Lto)|*.Lto";
         request.initialName = state.FileName;
         break;
-    case 3:
+    case FileDlg::OpenSheet:
         filter = "Investment Database (*.inv)|*.inv";
         request.initialName = fileNamePart(state.InvFilePath);
         break;
-    case 4:
+    case FileDlg::SaveSheet:
         filter = "Investment Database Database (*.inv)|*.inv";
         request.initialName = fileNamePart(state.InvFilePath);
         break;
@@ -36,7 +37,7 @@ FileDialogRequest requestFor(const SharedState& state)
     }
     const QString text = QString::fromLatin1(filter);
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    request.save = state.FileDlgMode == 2 || state.FileDlgMode == 4;
+    request.save = state.FileDlgMode == FileDlg::SaveDatabase || state.FileDlgMode == FileDlg::SaveSheet;
     request.filterDescription = text.left(bar);
     request.pattern = text.mid(bar + 1);
     return request;
@@ -44,7 +45,7 @@ FileDialogRequest requestFor(const SharedState& state)
 
 void endFileOperation(SharedState& state)
 {
-    state.FileDlgMode = 0;
+    state.FileDlgMode = FileDlg::None;
     state.FilePath.clear();
 }
 
@@ -53,11 +54,11 @@ void endFileOperation(SharedState& state)
 void FileDirectory(App& app)
 {
     SharedState& s = app.state;
-    if (s.FileDlgMode < 1 || s.FileDlgMode > 4)
+    if (s.FileDlgMode < FileDlg::OpenDatabase || s.FileDlgMode > FileDlg::SaveSheet)
         return;
     const QString chosen = app.dialogs.chooseFile(requestFor(s));
     if (chosen.isEmpty()) {
-        s.FileDlgMode = 9;
+        s.FileDlgMode = FileDlg::Cancelled;
         s.FilePath.clear();
         return;
     }
@@ -100,16 +101,16 @@ void emptyDatabase(SharedState& state)
     state.NumRecs = 0;
     state.DbTitle.clear();
     state.FileName.clear();
-    state.FileDlgMode = 0;
+    state.FileDlgMode = FileDlg::None;
     state.DbChanged = 0;
 }
 
 void LoadDatabaseFile(App& app)
 {
     SharedState& s = app.state;
-    s.FileDlgMode = 1;
+    s.FileDlgMode = FileDlg::OpenDatabase;
     FileDirectory(app);
-    if (s.FileDlgMode == 9) {
+    if (s.FileDlgMode == FileDlg::Cancelled) {
         endFileOperation(s);
         return;
     }
@@ -122,10 +123,10 @@ void LoadDatabaseFile(App& app)
         : DrawFile::ReadResult{};
     if (result.layout != DrawFile::Layout::Current) {
         app.feedback.setBusy(false);
-        app.message(16);
+        app.message(Msg::WrongFormat);
     }
     if (result.layout == DrawFile::Layout::Unreadable) {
-        app.message(13);
+        app.message(Msg::FileNotFound);
         emptyDatabase(s);
         endFileOperation(s);
         return;
@@ -143,13 +144,13 @@ void SaveDatabaseFile(App& app)
 {
     SharedState& s = app.state;
     if (s.NumRecs == 0) {
-        app.message(15);
+        app.message(Msg::NoRecords);
         endFileOperation(s);
         return;
     }
-    s.FileDlgMode = 2;
+    s.FileDlgMode = FileDlg::SaveDatabase;
     FileDirectory(app);
-    if (s.FileDlgMode == 9) {
+    if (s.FileDlgMode == FileDlg::Cancelled) {
         endFileOperation(s);
         return;
     }
@@ -159,7 +160,7 @@ void SaveDatabaseFile(App& app)
         s.DbChanged = 0;
     } else {
         // The records are still only in memory, so the exit question must still come.
-        app.message(14);
+        app.message(Msg::BadDatabaseName);
     }
     endFileOperation(s);
 }

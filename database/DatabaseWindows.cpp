@@ -1,5 +1,6 @@
 #include "database/DatabaseWindows.h"
 
+#include "core/Names.h"
 #include "database/Extract.h"
 #include "database/InRecNum.h"
 #include "database/LDbase.h"
@@ -7,10 +8,10 @@
 
 void registerDatabaseWindows(WindowRegistry& registry)
 {
-    registry.addWindow(QStringLiteral("LDbase"),
+    registry.addWindow(WindowName::LDbase,
                        [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new LDbase(ctx, parent); });
-    registry.addModal(QStringLiteral("InRecNum"),
+    registry.addModal(WindowName::InRecNum,
                       [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new InRecNum(ctx, parent); });
-    registry.addModal(QStringLiteral("Extract"),
+    registry.addModal(WindowName::Extract,
                       [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new Extract(ctx, parent); });
 }

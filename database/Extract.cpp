@@ -1,6 +1,8 @@
 #include "database/Extract.h"
 
 #include "core/App.h"
+#include "core/Names.h"
+#include "core/Program.h"
 #include "database/engine/Extraction.h"
 #include "platform/EntryBox.h"
 #include "platform/PlaceDialog.h"
@@ -18,7 +20,7 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     , ctx_(ctx)
 {
     SharedState& s = ctx_.state();
-    setObjectName(QStringLiteral("Extract"));
+    setObjectName(WindowName::Extract);
     setWindowTitle(QStringLiteral("Extract"));
     setModal(true);
     setFixedSize(Twips::size(5700, 4440));
@@ -87,7 +89,7 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     s.ExtLow = 1;
     HighRecNo->setText(RecNoText(s.NumRecs));
     s.ExtHigh = s.NumRecs;
-    placeDialog(this, QStringLiteral("Extract"), ctx_);
+    placeDialog(this, WindowName::Extract, ctx_);
 }
 
 QString Extract::helpText()
@@ -146,7 +148,7 @@ void Extract::EHelpClick()
 
 void Extract::reject()
 {
-    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    ctx_.nav.setCaption(Program::MenuCaption);
     ctx_.app.feedback.setBusy(true);
     QDialog::reject();
 }

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/Names.h"
 #include "core/TextFormat.h"
 #include "platform/EntryBox.h"
 #include "platform/PlaceDialog.h"
@@ -26,7 +27,7 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
     : QDialog(parent)
     , ctx_(ctx)
 {
-    setObjectName(QStringLiteral("InRecNum"));
+    setObjectName(WindowName::InRecNum);
     setWindowTitle(QStringLiteral("Input "));
     setModal(true);
     setFixedSize(Twips::size(2700, 3480));
@@ -83,26 +84,27 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
 
     CorInsDel[0]->setChecked(true);
     CorInsDel[0]->setFocus();
-    placeDialog(this, QStringLiteral("InRecNum"), ctx_);
+    placeDialog(this, WindowName::InRecNum, ctx_);
 }
 
 void InRecNum::CorInsDelClick(int index)
 {
     SharedState& s = ctx_.state();
-    s.RecMode = static_cast<qint16>(index + 1);
+    // The four buttons are in the order of the tasks' numbers.
+    s.RecMode = static_cast<qint16>(RecTask::Correct + index);
     CurVal->setEnabled(true);
     const QString clicked = s.ClickedRec != 0 ? QString::number(s.ClickedRec) : QString();
     switch (s.RecMode) {
-    case 1:
+    case RecTask::Correct:
         Label1->setText(QStringLiteral(" Type in the record number        to correct."));
         CurVal->setText(clicked);
         break;
-    case 2:
+    case RecTask::Insert:
         Label1->setText(QStringLiteral(" Automatic insertion by date."));
         CurVal->setText(InsertWord);
         CurVal->setEnabled(false);
         break;
-    case 3:
+    case RecTask::Delete:
         Label1->setText(QStringLiteral(" Type in the record number        to delete."));
         CurVal->setText(clicked);
         break;
@@ -118,13 +120,13 @@ void InRecNum::AcceptClick()
 {
     SharedState& s = ctx_.state();
     const QString text = CurVal->text();
-    if ((s.RecMode == 2 && text == InsertWord) || (s.RecMode == 4 && text == SortWord))
+    if ((s.RecMode == RecTask::Insert && text == InsertWord) || (s.RecMode == RecTask::Sort && text == SortWord))
         s.RecNum = 1;
     else
         // A number past the 16-bit range is held at its end: still no record there.
         s.RecNum = CInt(Val(text));
     if (s.RecNum == 0)
-        s.RecMode = 0;
+        s.RecMode = RecTask::None;
     s.ClickedRec = 0;
     accept();
 }
@@ -132,7 +134,7 @@ void InRecNum::AcceptClick()
 void InRecNum::reject()
 {
     SharedState& s = ctx_.state();
-    s.RecMode = 0;
+    s.RecMode = RecTask::None;
     s.RecNum = 0;
     s.ClickedRec = 0;
     QDialog::reject();

@@ -1,6 +1,7 @@
 #include "database/LDbase.h"
 
 #include "core/App.h"
+#include "core/Names.h"
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
 #include "database/engine/RecordRules.h"
@@ -43,7 +44,7 @@ LDbase::LDbase(WindowContext& ctx, QWidget* parent)
     : QWidget(parent)
     , ctx_(ctx)
 {
-    setObjectName(QStringLiteral("LDbase"));
+    setObjectName(WindowName::LDbase);
     setFixedSize(Twips::size(9480, 6405));
     buildControls();
     load();
@@ -388,7 +389,7 @@ void LDbase::onDateLeave()
         InDate->setText(ShortDate::format(*d));
         return;
     }
-    app().message(30);
+    app().message(Msg::NotADate);
     InDate->setFocus(Qt::OtherFocusReason);
 }
 
@@ -402,10 +403,10 @@ void LDbase::onAddRecord()
         return;
     }
     switch (st().RecMode) {
-    case 1:
+    case RecTask::Correct:
         CorrectRec();
         break;
-    case 2:
+    case RecTask::Insert:
         InsertRec();
         break;
     default:

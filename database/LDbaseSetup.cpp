@@ -1,6 +1,7 @@
 #include "database/LDbase.h"
 
 #include "core/App.h"
+#include "core/Names.h"
 #include "core/TextFormat.h"
 #include "platform/EntryBox.h"
 
@@ -88,13 +89,13 @@ void LDbase::onRangeLeave()
     }
     const double value = Val(HighNum->text());
     if (value < 1 || value > 60) {
-        app().message(28);
+        app().message(Msg::HighRange);
         HighNum->setText(twoDigits(s.HighNum));
         s.InputState = 0;
         return;
     }
     if (s.NumRecs > 0) {
-        app().message(40);
+        app().message(Msg::RecordsExist);
         HighNum->setText(twoDigits(s.HighNum));
         s.InputState = 0;
         return;
@@ -116,13 +117,13 @@ void LDbase::onPicksLeave()
     }
     const double value = Val(NumCol->text());
     if (value < 1 || value > 10) {
-        app().message(27);
+        app().message(Msg::PicksRange);
         NumCol->setText(twoDigits(s.NumCols - 2));
         s.InputState = 0;
         return;
     }
     if (s.NumRecs > 0) {
-        app().message(40);
+        app().message(Msg::RecordsExist);
         NumCol->setText(twoDigits(s.NumCols - 2));
         s.InputState = 0;
         return;
@@ -165,9 +166,9 @@ void LDbase::onHelp()
 
 void LDbase::onShowGraph()
 {
-    st().GraphCaller = 2;
+    st().GraphCaller = GraphFrom::Database;
     // Hidden, not closed: the graph window brings this one back with everything typed in it.
-    if (ctx_.nav.open(QStringLiteral("LGraph"))) {
+    if (ctx_.nav.open(WindowName::LGraph)) {
         leaving_ = true;
         hide();
     }
@@ -182,7 +183,7 @@ void LDbase::showEvent(QShowEvent* event)
 void LDbase::onExit()
 {
     SharedState& s = st();
-    s.RecMode = 0;
+    s.RecMode = RecTask::None;
     s.RecNum = 0;
     leaving_ = true;
     close();

@@ -1,5 +1,7 @@
 #include "platform/PrintRenderer.h"
 
+#include "core/Program.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -164,8 +166,8 @@ bool writeDocumentPdf(const PrintDocument& document, const QString& path)
         QPdfWriter writer(path);
         writer.setResolution(300);
         writer.setPageLayout(printSheetLayout());
-        writer.setTitle(QStringLiteral("Qorvane Lottery System"));
-        writer.setCreator(QStringLiteral("Qorvane Lottery System"));
+        writer.setTitle(QString(Program::Name));
+        writer.setCreator(QString(Program::Name));
         if (!paintDocument(writer, document))
             return false;
     }

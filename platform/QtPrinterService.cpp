@@ -1,6 +1,7 @@
 #include "platform/QtPrinterService.h"
 
 #include "core/PrintDocument.h"
+#include "core/Program.h"
 #include "platform/PrintRenderer.h"
 
 #include <QPrintPreviewDialog>
@@ -16,10 +17,10 @@ void QtPrinterService::print(const PrintDocument& document)
     if (document.pages().isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Qorvane Lottery System"));
+    printer.setDocName(QString(Program::Name));
     QWidget* over = parent_ ? parent_() : nullptr;
     QPrintPreviewDialog preview(&printer, over);
-    preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
+    preview.setWindowTitle(QString(Program::Name));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&document](QPrinter* target) { paintDocument(*target, document); });
     preview.exec();

@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/Names.h"
+#include "core/Program.h"
 #include "core/Settings.h"
 #include "core/TextFormat.h"
 #include "platform/EntryBox.h"
@@ -33,14 +35,14 @@ QString twoPlaces(double v)
 ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     : QDialog(parent), ctx_(ctx)
 {
-    setObjectName(QStringLiteral("ChangeFnt"));
+    setObjectName(WindowName::ChangeFnt);
     setWindowTitle(QStringLiteral("Personalize"));
     setFixedSize(Twips::size(6600, 5040));
     SharedState& s = ctx.state();
 
-    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, 10, 27);
-    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, 60, 28);
-    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, 10, 27);
+    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, 10, Msg::PicksRange);
+    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, 60, Msg::HighRange);
+    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, 10, Msg::PicksRange);
 
     InSy = addBox("InSy", QStringLiteral(" Currency symbol to use"), 3);
     setLeaveCheck(InSy, [this] { leaveSymbol(); });
@@ -93,7 +95,7 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     InMyName->setText(s.UserName);
 
     ctx.nav.setCaption(QStringLiteral(" Personalize"));
-    placeDialog(this, QStringLiteral("ChangeFnt"), ctx);
+    placeDialog(this, WindowName::ChangeFnt, ctx);
 }
 
 EntryBox* ChangeFnt::addBox(const char* name, const QString& label, int row)
@@ -185,7 +187,7 @@ void ChangeFnt::exitFonts()
     // A failed write is not reported: the settings stay in effect until the program ends.
     Settings::WriteSettings(s, QDir(ctx_.app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
 
-    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    ctx_.nav.setCaption(Program::MenuCaption);
     accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/App.h"
 #include "core/DatabaseFiles.h"
+#include "core/Names.h"
+#include "core/Program.h"
 #include "platform/HelpViewer.h"
 #include "platform/Twips.h"
 #include "platform/WindowContext.h"
@@ -23,11 +25,11 @@ constexpr int HelpContext = 2;
 LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
     : QWidget(parent), ctx_(ctx)
 {
-    setObjectName(QStringLiteral("LotoMenu"));
+    setObjectName(WindowName::LotoMenu);
     setAutoFillBackground(true);
     setFixedSize(Twips::size(9480, 6405));
 
-    Label2 = new QLabel(QStringLiteral("Qorvane Lottery System"), this);
+    Label2 = new QLabel(Program::Name, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont bannerFont(QStringLiteral("MS Serif"), 22, QFont::Bold);
     // Where that face is not installed, any serif face stands in for it.
@@ -65,13 +67,13 @@ LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
     connect(addButton("ShowGraph1", QStringLiteral("Show &Graphs"), 0, 4), &QPushButton::clicked, this, &LotoMenu::showGraph);
     connect(addButton("InvTrack", QStringLiteral("&Investment Tracker"), 0, 5), &QPushButton::clicked, this, &LotoMenu::invTrack);
     connect(addButton("PtrFnt", QStringLiteral("Persona&lize Settings"), 0, 6), &QPushButton::clicked, this,
-            [this] { runModalThenMenu(QStringLiteral("ChangeFnt")); });
+            [this] { runModalThenMenu(WindowName::ChangeFnt); });
     connect(addButton("LoadFile", QStringLiteral("&Open a File from Disk"), 1, 0), &QPushButton::clicked, this, &LotoMenu::loadFile);
     connect(addButton("SaveFile", QStringLiteral("&Save File to Disk"), 1, 1), &QPushButton::clicked, this, &LotoMenu::saveFile);
     connect(addButton("PrintDbase", QStringLiteral("Print &Current Database"), 1, 2), &QPushButton::clicked, this, &LotoMenu::printDbase);
     connect(addButton("HowtoUse", QStringLiteral("How to &Use the Program"), 1, 3), &QPushButton::clicked, this, &LotoMenu::howToUse);
     connect(addButton("AboutMe", QStringLiteral("&About..."), 1, 4), &QPushButton::clicked, this,
-            [this] { runModalThenMenu(QStringLiteral("AboutBox")); });
+            [this] { runModalThenMenu(WindowName::AboutBox); });
     connect(addButton("Exit1Butt", QStringLiteral("E&xit from Program"), 1, 6), &QPushButton::clicked, this, &LotoMenu::exitProgram);
 }
 
@@ -100,7 +102,7 @@ bool LotoMenu::hasRecords()
 {
     if (ctx_.state().NumRecs >= 1)
         return true;
-    ctx_.app.message(44);
+    ctx_.app.message(Msg::NoRecordsToWorkWith);
     return false;
 }
 
@@ -121,47 +123,47 @@ void LotoMenu::openTool(const QString& name)
 
 void LotoMenu::pickForm()
 {
-    if (ctx_.nav.isRegistered(QStringLiteral("Lottery")))
-        openTool(QStringLiteral("Lottery"));
+    if (ctx_.nav.isRegistered(WindowName::Lottery))
+        openTool(WindowName::Lottery);
 }
 
 void LotoMenu::dbaseForm()
 {
-    if (!ctx_.nav.isRegistered(QStringLiteral("LDbase")))
+    if (!ctx_.nav.isRegistered(WindowName::LDbase))
         return;
     hide();
     // The database window puts the pointer back once its grids are built.
     ctx_.app.feedback.setBusy(true);
-    openTool(QStringLiteral("LDbase"));
+    openTool(WindowName::LDbase);
 }
 
 void LotoMenu::checkWin()
 {
-    if (hasRecords() && ctx_.nav.isRegistered(QStringLiteral("LCheckWin")))
-        openTool(QStringLiteral("LCheckWin"));
+    if (hasRecords() && ctx_.nav.isRegistered(WindowName::LCheckWin))
+        openTool(WindowName::LCheckWin);
 }
 
 void LotoMenu::selectRec()
 {
-    if (!hasRecords() || !ctx_.nav.isRegistered(QStringLiteral("Extract")))
+    if (!hasRecords() || !ctx_.nav.isRegistered(WindowName::Extract))
         return;
     hide();
-    ctx_.nav.openModal(QStringLiteral("Extract"));
-    openTool(QStringLiteral("LDbase"));
+    ctx_.nav.openModal(WindowName::Extract);
+    openTool(WindowName::LDbase);
 }
 
 void LotoMenu::showGraph()
 {
-    if (!hasRecords() || !ctx_.nav.isRegistered(QStringLiteral("LGraph")))
+    if (!hasRecords() || !ctx_.nav.isRegistered(WindowName::LGraph))
         return;
-    ctx_.state().GraphCaller = 1;
-    openTool(QStringLiteral("LGraph"));
+    ctx_.state().GraphCaller = GraphFrom::Menu;
+    openTool(WindowName::LGraph);
 }
 
 void LotoMenu::invTrack()
 {
-    if (ctx_.nav.isRegistered(QStringLiteral("LInvTrack")))
-        openTool(QStringLiteral("LInvTrack"));
+    if (ctx_.nav.isRegistered(WindowName::LInvTrack))
+        openTool(WindowName::LInvTrack);
 }
 
 void LotoMenu::printDbase()
@@ -174,7 +176,7 @@ void LotoMenu::loadFile()
     hide();
     LoadDatabaseFile(ctx_.app);
     // The database window comes up after a cancel too, with whatever is in memory.
-    openTool(QStringLiteral("LDbase"));
+    openTool(WindowName::LDbase);
 }
 
 void LotoMenu::saveFile()

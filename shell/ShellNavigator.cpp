@@ -1,6 +1,7 @@
 #include "shell/ShellNavigator.h"
 
 #include "core/App.h"
+#include "core/Program.h"
 #include "shell/LotoMenu.h"
 #include "shell/MDIContainer.h"
 #include "shell/StartUp.h"
@@ -99,7 +100,7 @@ void ShellNavigator::showMenu()
     menu_->show();
     frame_->placeChild(menu_, menu_->objectName());
     menu_->raise();
-    setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    setCaption(Program::MenuCaption);
 }
 
 void ShellNavigator::setCaption(const QString& caption)

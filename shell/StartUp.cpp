@@ -1,6 +1,7 @@
 #include "shell/StartUp.h"
 
 #include "core/App.h"
+#include "core/Program.h"
 #include "core/Settings.h"
 #include "platform/Navigator.h"
 
@@ -8,7 +9,7 @@
 
 void StartUp(App& app, Navigator& nav)
 {
-    nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    nav.setCaption(Program::MenuCaption);
     // The settings file, the help file and the first file dialog are all found here.
     QDir::setCurrent(app.programFolder);
     SharedState& s = app.state;

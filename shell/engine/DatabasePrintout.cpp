@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/Names.h"
 #include "core/PrintDocument.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
@@ -39,10 +40,10 @@ void PrintDbase(App& app)
     SharedState& s = app.state;
     s.PrintLines = QStringList(PrintLineCount, QString());
     if (s.NumRecs < 1) {
-        app.message(44);
+        app.message(Msg::NoRecordsToWorkWith);
         return;
     }
-    if (!app.ask(1))
+    if (!app.ask(Question::ContinuePrint))
         return;
 
     PrintDocument doc;
