@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/NumberBox.h"
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
 #include "database/engine/RecordRules.h"
@@ -33,10 +34,6 @@ TextGrid* makeGrid(QWidget* parent, const char* name)
     return grid;
 }
 
-QString twoDigits(int value)
-{
-    return RJustify(Format(value, u"##"), 2);
-}
 
 } // namespace
 
@@ -286,8 +283,8 @@ void LDbase::fillRecordGrid()
 void LDbase::ShowDatabase()
 {
     SharedState& s = st();
-    NumCol->setText(twoDigits(s.NumCols - 2));
-    HighNum->setText(twoDigits(s.HighNum));
+    NumCol->setText(TwoPlaces(s.NumCols - 2));
+    HighNum->setText(TwoPlaces(s.HighNum));
     MakeRecGrid();
     MakeCountGrid();
     NextDrawDate();
@@ -335,7 +332,7 @@ void LDbase::ShowCounts()
     ClearAllCels();
     CountsOnly = saved;
 
-    const int high = std::min<int>(s.HighNum, 60);
+    const int high = std::min<int>(s.HighNum, Limits::MaxHighNum);
     TextGrid* grids[] = {DGrid2, DGrid3, DGrid4};
     for (TextGrid* g : grids)
         g->beginFill();

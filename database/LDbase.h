@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class TextGrid;
 struct NewRow;
+struct NumberRange;
 
 // The database window: the records grid with the New row for typing draws, the
 // per-number counts, the database setup boxes and the record tasks.
@@ -115,6 +116,8 @@ private:
 
     // Setup boxes and the remaining buttons (LDbaseSetup.cpp).
     void onTitleLeave();
+    // The range check of a setup box, then no layout change while records exist.
+    bool leaveSetupBox(EntryBox* box, NumberRange range, int message, int current);
     void onRangeLeave();
     void onPicksLeave();
     void onDeleteAll();

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/NumberBox.h"
 #include "core/TextFormat.h"
 #include "platform/EntryBox.h"
 
@@ -11,11 +12,6 @@
 #include <QShowEvent>
 
 namespace {
-
-QString twoDigits(int value)
-{
-    return RJustify(Format(value, u"##"), 2);
-}
 
 const char* const HelpLines[] = {
     "  Create a new File  (more..PgDn)",
@@ -78,28 +74,29 @@ void LDbase::onTitleLeave()
     st().DbTitle = InFileName->text();
 }
 
+bool LDbase::leaveSetupBox(EntryBox* box, NumberRange range, int message, int current)
+{
+    const NumberBoxLeave left = LeaveNumberBox(app(), box->text(), range, message, current);
+    box->setText(left.text);
+    if (!left.accepted)
+        return false;
+    if (st().NumRecs > 0) {
+        // The records were typed for the present layout.
+        app().message(Msg::RecordsExist);
+        box->setText(TwoPlaces(current));
+        st().InputState = 0;
+        return false;
+    }
+    return true;
+}
+
 void LDbase::onRangeLeave()
 {
     SharedState& s = st();
     if (s.InputState == 0)
         return;
-    if (s.InputState == 1) {
-        HighNum->setText(twoDigits(CInt(Val(HighNum->text()))));
-        s.InputState = 0;
-    }
-    const double value = Val(HighNum->text());
-    if (value < 1 || value > 60) {
-        app().message(Msg::HighRange);
-        HighNum->setText(twoDigits(s.HighNum));
-        s.InputState = 0;
+    if (!leaveSetupBox(HighNum, {1, Limits::MaxHighNum}, Msg::HighRange, s.HighNum))
         return;
-    }
-    if (s.NumRecs > 0) {
-        app().message(Msg::RecordsExist);
-        HighNum->setText(twoDigits(s.HighNum));
-        s.InputState = 0;
-        return;
-    }
     MakeRecGrid();
     MakeCountGrid();
     ShowCounts();
@@ -111,23 +108,8 @@ void LDbase::onPicksLeave()
     SharedState& s = st();
     if (s.InputState == 0)
         return;
-    if (s.InputState == 1) {
-        NumCol->setText(twoDigits(CInt(Val(NumCol->text()))));
-        s.InputState = 0;
-    }
-    const double value = Val(NumCol->text());
-    if (value < 1 || value > 10) {
-        app().message(Msg::PicksRange);
-        NumCol->setText(twoDigits(s.NumCols - 2));
-        s.InputState = 0;
+    if (!leaveSetupBox(NumCol, {1, Limits::MaxPicks}, Msg::PicksRange, s.NumCols - 2))
         return;
-    }
-    if (s.NumRecs > 0) {
-        app().message(Msg::RecordsExist);
-        NumCol->setText(twoDigits(s.NumCols - 2));
-        s.InputState = 0;
-        return;
-    }
     MakeRecGrid();
     app().feedback.clearClipboard();
 }

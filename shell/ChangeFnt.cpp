@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/Cell.h"
 #include "core/Names.h"
+#include "core/NumberBox.h"
 #include "core/Program.h"
 #include "core/Settings.h"
 #include "core/TextFormat.h"
@@ -25,11 +26,6 @@ constexpr int BoxLeft = 4440;
 constexpr int FirstRowTop = 180;
 constexpr int RowStep = 450;
 constexpr int RowHeight = 330;
-
-QString twoPlaces(double v)
-{
-    return RJustify(Format(v, u"##"), 2);
-}
 } // namespace
 
 ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
@@ -40,9 +36,9 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     setFixedSize(Twips::size(6600, 5040));
     SharedState& s = ctx.state();
 
-    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, 10, Msg::PicksRange);
-    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, 60, Msg::HighRange);
-    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, 10, Msg::PicksRange);
+    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, Limits::MaxPicks, Msg::PicksRange);
+    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, Limits::MaxHighNum, Msg::HighRange);
+    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, Limits::MaxPicks, Msg::PicksRange);
 
     InSy = addBox("InSy", QStringLiteral(" Currency symbol to use"), 3);
     setLeaveCheck(InSy, [this] { leaveSymbol(); });
@@ -88,9 +84,9 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     note->setWordWrap(true);
     note->setGeometry(Twips::rect(LabelLeft, 3720, 4200, 780));
 
-    InNumChoices->setText(twoPlaces(s.PersPicks));
-    InHiNum->setText(twoPlaces(s.PersHigh));
-    InNumLines->setText(twoPlaces(s.PersEntries));
+    InNumChoices->setText(TwoPlaces(s.PersPicks));
+    InHiNum->setText(TwoPlaces(s.PersHigh));
+    InNumLines->setText(TwoPlaces(s.PersEntries));
     InSy->setText(RJustify(s.CurrSym, 2));
     InMyName->setText(s.UserName);
 
@@ -145,16 +141,8 @@ EntryBox* ChangeFnt::addNumberBox(const char* name, const QString& label, int ro
 
 void ChangeFnt::leaveNumberBox(EntryBox* box, int high, int message)
 {
-    SharedState& s = ctx_.state();
-    const double v = Val(box->text());
-    if (v < 1 || v > high) {
-        ctx_.app.message(message);
-        box->setText(twoPlaces(high));
-        s.InputState = 0;
-    } else if (s.InputState == 1) {
-        box->setText(twoPlaces(v));
-        s.InputState = 0;
-    }
+    // A value out of range becomes the range's top.
+    box->setText(LeaveNumberBox(ctx_.app, box->text(), {1, high}, message, high).text);
     ctx_.app.feedback.clearClipboard();
 }
 
