@@ -11,6 +11,7 @@
 #include "platform/TextGrid.h"
 #include "platform/Twips.h"
 #include "stats/NumberStats.h"
+#include "stats/TopNumbers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -342,20 +343,8 @@ void LDbase::ShowCounts()
         g->endFill();
 
     SortNumStat(s);
-    if (s.NumStatA.at(1, 1) <= 0)
-        return;
-    const int picks = s.NumCols - 2;
-    const QString head = (s.CountMode == 1 ? QStringLiteral("Showing the count of times numbers drawn. Top ")
-                                           : QStringLiteral("Number of draws since last drawn/not drawn. Top "))
-        + Str(picks) + QStringLiteral(" =  ");
-    s.TopText[1] = head;
-    QString caption = head;
-    for (int k = 1; k <= picks && k < s.NumStatA.rows(); ++k) {
-        const QString item = Str(s.NumStatA.at(k, 0)) + QStringLiteral("  ");
-        caption += item;
-        s.TopText[2] += item;
-    }
-    Label4->setText(caption);
+    if (const QString caption = TopNumbersCaption(s); !caption.isEmpty())
+        Label4->setText(caption);
 }
 
 void LDbase::onWhichCnt()
