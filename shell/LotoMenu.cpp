@@ -7,7 +7,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Twips.h"
 #include "platform/WindowContext.h"
-#include "shell/engine/DatabasePrintout.h"
+#include "database/engine/DatabasePrintout.h"
 
 #include <QFont>
 #include <QLabel>

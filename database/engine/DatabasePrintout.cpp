@@ -1,4 +1,4 @@
-#include "shell/engine/DatabasePrintout.h"
+#include "database/engine/DatabasePrintout.h"
 
 #include "core/App.h"
 #include "core/Cell.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int PrintLineCount = 9; // PrintLines(0..8)
 constexpr int TableBlock = 18;    // numbers per pair of table lines
-constexpr int MaxNumber = 60;
+constexpr int MaxNumber = Limits::MaxHighNum;
 
 void pageHeading(PrintDocument& doc, const QString& title, const QString& underline)
 {

@@ -3,7 +3,7 @@
 #include "core/PrintDocument.h"
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
-#include "shell/engine/DatabasePrintout.h"
+#include "database/engine/DatabasePrintout.h"
 
 #include <QLocale>
 #include <QtTest>
