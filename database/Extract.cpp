@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "core/Program.h"
 #include "database/engine/Extraction.h"
+#include "platform/Controls.h"
 #include "platform/EntryBox.h"
 #include "platform/PlaceDialog.h"
 #include "platform/Twips.h"
@@ -11,7 +12,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -29,42 +29,22 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips::rect(120, 120, 3600, 1560));
 
-    LowRecNo = new EntryBox(ctx_.app, Frame1);
-    LowRecNo->setObjectName(QStringLiteral("LowRecNo"));
-    LowRecNo->setGeometry(Twips::rect(180, 420, 900, 330));
-    Label1 = new QLabel(QStringLiteral(" Starting record number (Low)"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(1140, 420, 2400, 330));
+    LowRecNo = Controls::entryBox(ctx_.app, Frame1, QStringLiteral("LowRecNo"), 180, 420, 900, 330);
+    Label1 = Controls::label(Frame1, QStringLiteral("Label1"), QStringLiteral(" Starting record number (Low)"), 1140, 420,
+                             2400, 330);
+    HighRecNo = Controls::entryBox(ctx_.app, Frame1, QStringLiteral("HighRecNo"), 180, 960, 900, 330);
+    Label2 = Controls::label(Frame1, QStringLiteral("Label2"), QStringLiteral(" Ending record number (High)"), 1140, 960,
+                             2400, 330);
 
-    HighRecNo = new EntryBox(ctx_.app, Frame1);
-    HighRecNo->setObjectName(QStringLiteral("HighRecNo"));
-    HighRecNo->setGeometry(Twips::rect(180, 960, 900, 330));
-    Label2 = new QLabel(QStringLiteral(" Ending record number (High)"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Twips::rect(1140, 960, 2400, 330));
+    EExtractRecs = Controls::button(this, QStringLiteral("EExtractRecs"), QStringLiteral("&Extract Records"), 3900, 180,
+                                    1680, 420);
+    EExit = Controls::button(this, QStringLiteral("EExit"), QStringLiteral("&Cancel"), 3900, 720, 1680, 420);
+    EHelp = Controls::button(this, QStringLiteral("EHelp"), QStringLiteral("Quick &Help"), 3900, 1260, 1680, 420);
+    Label3 = Controls::label(this, QStringLiteral("Label3"), QString(), 120, 1740, 3600, 240);
 
-    EExtractRecs = new QPushButton(QStringLiteral("&Extract Records"), this);
-    EExtractRecs->setObjectName(QStringLiteral("EExtractRecs"));
-    EExtractRecs->setGeometry(Twips::rect(3900, 180, 1680, 420));
-    EExit = new QPushButton(QStringLiteral("&Cancel"), this);
-    EExit->setObjectName(QStringLiteral("EExit"));
-    EExit->setGeometry(Twips::rect(3900, 720, 1680, 420));
-    EHelp = new QPushButton(QStringLiteral("Quick &Help"), this);
-    EHelp->setObjectName(QStringLiteral("EHelp"));
-    EHelp->setGeometry(Twips::rect(3900, 1260, 1680, 420));
-
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::rect(120, 1740, 3600, 240));
-
-    ETextBox = new QPlainTextEdit(this);
-    ETextBox->setObjectName(QStringLiteral("ETextBox"));
-    ETextBox->setGeometry(Twips::rect(120, 1800, 5460, 2520));
+    ETextBox = helpBox(this, QStringLiteral("ETextBox"), 120, 1800, 5460, 2520);
     // Typing into this help box is allowed: it is filled anew each time it is shown.
-    QPalette yellow = ETextBox->palette();
-    yellow.setColor(QPalette::Base, QColor(255, 255, 192));
-    ETextBox->setPalette(yellow);
-    ETextBox->hide();
+    m_help = new QuickHelp(ctx_.app, EHelp, ETextBox, &Extract::helpText, QuickHelp::Typing::Allowed);
 
     for (EntryBox* box : {LowRecNo, HighRecNo}) {
         box->setKeys(EntryBox::Keys::Digits);
@@ -82,7 +62,6 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
 
     connect(EExtractRecs, &QPushButton::clicked, this, &Extract::EExtractRecsClick);
     connect(EExit, &QPushButton::clicked, this, &Extract::reject);
-    connect(EHelp, &QPushButton::clicked, this, &Extract::EHelpClick);
 
     ctx_.nav.setCaption(QStringLiteral(" Extract"));
     LowRecNo->setText(RecNoText(1));
@@ -130,20 +109,6 @@ void Extract::EExtractRecsClick()
         EExtractRecs->setFocus(Qt::ShortcutFocusReason);
     if (ExtractRecords(ctx_.app))
         accept();
-}
-
-void Extract::EHelpClick()
-{
-    if (EHelp->text() == QLatin1String("Quick &Help")) {
-        EHelp->setText(QStringLiteral("Close &Help"));
-        ETextBox->setPlainText(helpText());
-        ETextBox->show();
-        ETextBox->raise();
-        ETextBox->setFocus(Qt::OtherFocusReason);
-    } else {
-        EHelp->setText(QStringLiteral("Quick &Help"));
-        ETextBox->hide();
-    }
 }
 
 void Extract::reject()

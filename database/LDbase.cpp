@@ -136,15 +136,9 @@ void LDbase::buildControls()
         *countGrids[i] = g;
     }
 
-    HelpBoxD = new QPlainTextEdit(this);
-    HelpBoxD->setObjectName(QStringLiteral("HelpBoxD"));
+    HelpBoxD = helpBox(this, QStringLiteral("HelpBoxD"), 60, 1500, 9360, 4800);
     HelpBoxD->setReadOnly(true);
-    HelpBoxD->setGeometry(Twips::rect(60, 1500, 9360, 4800));
-    QPalette yellow = HelpBoxD->palette();
-    yellow.setColor(QPalette::Base, QColor(255, 255, 192));
-    HelpBoxD->setPalette(yellow);
-    HelpBoxD->hide();
-    HelpBoxD->installEventFilter(this);
+    m_help = new QuickHelp(a, DHelp, HelpBoxD, &LDbase::helpText, QuickHelp::Typing::Beeps);
 
     // The setup boxes and their buttons (LDbaseSetup.cpp).
     InFileName->setKeys(EntryBox::Keys::NoQuote);
@@ -169,7 +163,6 @@ void LDbase::buildControls()
     connect(DCorrectRec, &QPushButton::clicked, this, [this] { onCorrectRecord(); });
     connect(DDeleteAll, &QPushButton::clicked, this, [this] { onDeleteAll(); });
     connect(DGraphs, &QPushButton::clicked, this, [this] { onShowGraph(); });
-    connect(DHelp, &QPushButton::clicked, this, [this] { onHelp(); });
     connect(DExit, &QPushButton::clicked, this, [this] { onExit(); });
 
     setTabOrder(InDate, DYourNumIn[0]);
@@ -381,8 +374,7 @@ void LDbase::onDateLeave()
 
 void LDbase::onAddRecord()
 {
-    if (HelpBoxD->isVisible())
-        onHelp();
+    m_help->close();
     const RowCheck check = AddButtonCheck(newRow(), AllowDup != 0);
     if (!check.ok()) {
         app().message(check.message);
@@ -431,16 +423,6 @@ void LDbase::AddRec()
 
 bool LDbase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HelpBoxD && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool types = !key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-        const bool moves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (types && !moves) {
-            app().feedback.beep();
-            return true;
-        }
-        return false;
-    }
     if (watched == InFileName && event->type() == QEvent::MouseButtonPress) {
         // A click lets the user edit the old title instead of replacing it.
         st().InputState = 1;

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QuickHelp;
 class TextGrid;
 struct NewRow;
 struct NumberRange;
@@ -83,6 +84,7 @@ protected:
 
 private:
     WindowContext& ctx_;
+    QuickHelp* m_help = nullptr;
     // Set while the window hides itself: the focus leaving a box then is not the user's.
     bool leaving_ = false;
 
@@ -121,7 +123,6 @@ private:
     void onRangeLeave();
     void onPicksLeave();
     void onDeleteAll();
-    void onHelp();
     void onShowGraph();
     void onExit();
 };

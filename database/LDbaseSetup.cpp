@@ -132,20 +132,6 @@ void LDbase::onDeleteAll()
     ClearAllCels();
 }
 
-void LDbase::onHelp()
-{
-    if (DHelp->text() == QLatin1String("Quick &Help")) {
-        DHelp->setText(QStringLiteral("Close &Help"));
-        HelpBoxD->setPlainText(helpText());
-        HelpBoxD->show();
-        HelpBoxD->raise();
-        HelpBoxD->setFocus(Qt::OtherFocusReason);
-    } else {
-        DHelp->setText(QStringLiteral("Quick &Help"));
-        HelpBoxD->hide();
-    }
-}
-
 void LDbase::onShowGraph()
 {
     st().GraphCaller = GraphFrom::Database;
