@@ -25,7 +25,8 @@
 
 namespace {
 
-const QString DayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const QLatin1String DayNames[7] = {QLatin1String("Sun"), QLatin1String("Mon"), QLatin1String("Tue"), QLatin1String("Wed"),
+                                    QLatin1String("Thu"), QLatin1String("Fri"), QLatin1String("Sat")};
 
 TextGrid* makeGrid(QWidget* parent, const char* name)
 {
