@@ -4,12 +4,14 @@ struct App;
 struct DrawDatabase;
 struct SharedState;
 
-// FileDirectory: runs the open or save dialog for FileDlgMode 1..4; sets FilePath,
-// or sets FileDlgMode to 9 and empties FilePath when cancelled. Other modes do nothing.
+// Runs the open or save dialog that FileDlgMode asks for (FileDlg::OpenDatabase ..
+// FileDlg::SaveSheet) and sets FilePath; a cancel sets FileDlgMode to FileDlg::Cancelled
+// and empties FilePath. Any other mode does nothing.
 void FileDirectory(App& app);
 
-// The file part of LoadDatabase and SaveDatabase; the main menu hides itself before
-// and shows the next window after. Messages go through the dialog service.
+// The main menu's "Open a File from Disk" and "Save File to Disk": the file dialog,
+// reading or writing the .Lto file, and the messages. The menu hides itself before and
+// shows the next window after.
 void LoadDatabaseFile(App& app);
 void SaveDatabaseFile(App& app);
 
