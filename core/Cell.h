@@ -15,23 +15,23 @@ public:
     enum class Kind { Empty, Integer, Number, Date, Text };
 
     Cell() = default;
-    static Cell integer(qint16 v) { Cell c; c.value_ = v; return c; }
-    static Cell number(double v) { Cell c; c.value_ = v; return c; }
-    static Cell date(QDate v) { Cell c; c.value_ = v; return c; }
-    static Cell text(QString v) { Cell c; c.value_ = std::move(v); return c; }
+    static Cell integer(qint16 v) { Cell c; c.m_value = v; return c; }
+    static Cell number(double v) { Cell c; c.m_value = v; return c; }
+    static Cell date(QDate v) { Cell c; c.m_value = v; return c; }
+    static Cell text(QString v) { Cell c; c.m_value = std::move(v); return c; }
 
-    Kind kind() const { return static_cast<Kind>(value_.index()); }
+    Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isEmpty() const { return kind() == Kind::Empty; }
 
-    qint16 asInteger() const { return std::get<qint16>(value_); }
-    double asNumber() const { return std::get<double>(value_); }
-    QDate asDate() const { return std::get<QDate>(value_); }
-    const QString& asText() const { return std::get<QString>(value_); }
+    qint16 asInteger() const { return std::get<qint16>(m_value); }
+    double asNumber() const { return std::get<double>(m_value); }
+    QDate asDate() const { return std::get<QDate>(m_value); }
+    const QString& asText() const { return std::get<QString>(m_value); }
 
     bool operator==(const Cell&) const = default;
 
 private:
-    std::variant<std::monostate, qint16, double, QDate, QString> value_;
+    std::variant<std::monostate, qint16, double, QDate, QString> m_value;
 };
 
 // A table sized once and cleared rather than grown; rows and columns start at 0.
@@ -47,8 +47,8 @@ public:
     void resize(int rows, int cols);
     void clear();
 
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
     Cell& at(int r, int c);
     const Cell& at(int r, int c) const;
     bool operator==(const CellTable& other) const;
@@ -56,9 +56,9 @@ public:
 private:
     static constexpr int RowsPerBlock = 64;
     void check(int r, int c) const;
-    int rows_ = 0;
-    int cols_ = 0;
-    std::vector<std::vector<Cell>> blocks_;
+    int m_rows = 0;
+    int m_cols = 0;
+    std::vector<std::vector<Cell>> m_blocks;
 };
 
 // A fixed-shape table of 16-bit integers (NumStat, NumStatA, NumPool, PickGrid).
@@ -68,17 +68,17 @@ public:
     IntTable(int rows, int cols) { resize(rows, cols); }
     void resize(int rows, int cols);
     void clear();
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
-    qint16& at(int r, int c) { return cells_[index(r, c)]; }
-    qint16 at(int r, int c) const { return cells_[index(r, c)]; }
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+    qint16& at(int r, int c) { return m_cells[index(r, c)]; }
+    qint16 at(int r, int c) const { return m_cells[index(r, c)]; }
     bool operator==(const IntTable&) const = default;
 
 private:
     std::size_t index(int r, int c) const;
-    int rows_ = 0;
-    int cols_ = 0;
-    std::vector<qint16> cells_;
+    int m_rows = 0;
+    int m_cols = 0;
+    std::vector<qint16> m_cells;
 };
 
 // Numeric value of a text: blanks, tabs and line feeds skipped wherever they stand, an

@@ -9,7 +9,7 @@
 namespace Fields {
 
 Reader::Reader(QByteArrayView bytes)
-    : bytes_(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
+    : m_bytes(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
 {
 }
 
@@ -159,62 +159,62 @@ QString decodeText(QByteArrayView bytes)
 
 void Reader::skipToSeparator()
 {
-    while (pos_ < bytes_.size() && !isSeparator(bytes_[pos_]))
-        ++pos_;
+    while (m_pos < m_bytes.size() && !isSeparator(m_bytes[m_pos]))
+        ++m_pos;
 }
 
 void Reader::consumeSeparator()
 {
-    if (pos_ >= bytes_.size())
+    if (m_pos >= m_bytes.size())
         return;
-    const char c = bytes_[pos_++];
+    const char c = m_bytes[m_pos++];
     if (c == ',') {
-        afterComma_ = true;
+        m_afterComma = true;
         return;
     }
-    ++lineEnds_;
-    if (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n')
-        ++pos_;
+    ++m_lineEnds;
+    if (c == '\r' && m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
+        ++m_pos;
 }
 
 std::optional<Reader::Field> Reader::next()
 {
-    if (pos_ >= bytes_.size() && !afterComma_)
+    if (m_pos >= m_bytes.size() && !m_afterComma)
         return std::nullopt;
-    afterComma_ = false;
-    while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t'))
-        ++pos_;
+    m_afterComma = false;
+    while (m_pos < m_bytes.size() && (m_bytes[m_pos] == ' ' || m_bytes[m_pos] == '\t'))
+        ++m_pos;
 
     Field f;
-    const qsizetype start = pos_;
-    if (pos_ < bytes_.size() && (bytes_[pos_] == '"' || bytes_[pos_] == '#')) {
-        const char close = bytes_[pos_];
-        qsizetype i = pos_ + 1;
-        while (i < bytes_.size() && bytes_[i] != close && bytes_[i] != '\r' && bytes_[i] != '\n'
-               && (close == '"' || bytes_[i] != ','))
+    const qsizetype start = m_pos;
+    if (m_pos < m_bytes.size() && (m_bytes[m_pos] == '"' || m_bytes[m_pos] == '#')) {
+        const char close = m_bytes[m_pos];
+        qsizetype i = m_pos + 1;
+        while (i < m_bytes.size() && m_bytes[i] != close && m_bytes[i] != '\r' && m_bytes[i] != '\n'
+               && (close == '"' || m_bytes[i] != ','))
             ++i;
-        if (i >= bytes_.size() || bytes_[i] != close)
+        if (i >= m_bytes.size() || m_bytes[i] != close)
             return std::nullopt;
         if (close == '"') {
             f.kind = Kind::Quoted;
-            f.raw = bytes_.sliced(start + 1, i - start - 1);
+            f.raw = m_bytes.sliced(start + 1, i - start - 1);
         } else {
-            const auto d = parseDate(bytes_.sliced(start + 1, i - start - 1));
+            const auto d = parseDate(m_bytes.sliced(start + 1, i - start - 1));
             if (!d)
                 return std::nullopt;
             f.kind = Kind::Date;
-            f.raw = bytes_.sliced(start, i + 1 - start);
+            f.raw = m_bytes.sliced(start, i + 1 - start);
             f.date = *d;
         }
         // Whatever follows the closing mark up to the separator is not part of the field.
-        pos_ = i + 1;
+        m_pos = i + 1;
         skipToSeparator();
     } else {
         skipToSeparator();
-        qsizetype end = pos_;
-        while (end > start && (bytes_[end - 1] == ' ' || bytes_[end - 1] == '\t'))
+        qsizetype end = m_pos;
+        while (end > start && (m_bytes[end - 1] == ' ' || m_bytes[end - 1] == '\t'))
             --end;
-        f.raw = bytes_.sliced(start, end - start);
+        f.raw = m_bytes.sliced(start, end - start);
         f.kind = f.raw.isEmpty() ? Kind::Empty : Kind::Bare;
     }
     consumeSeparator();

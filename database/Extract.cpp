@@ -17,9 +17,9 @@
 
 Extract::Extract(WindowContext& ctx, QWidget* parent)
     : QDialog(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     setObjectName(WindowName::Extract);
     setWindowTitle(QStringLiteral("Extract"));
     setModal(true);
@@ -29,10 +29,10 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips::rect(120, 120, 3600, 1560));
 
-    LowRecNo = Controls::entryBox(ctx_.app, Frame1, QStringLiteral("LowRecNo"), 180, 420, 900, 330);
+    LowRecNo = Controls::entryBox(m_ctx.app, Frame1, QStringLiteral("LowRecNo"), 180, 420, 900, 330);
     Label1 = Controls::label(Frame1, QStringLiteral("Label1"), QStringLiteral(" Starting record number (Low)"), 1140, 420,
                              2400, 330);
-    HighRecNo = Controls::entryBox(ctx_.app, Frame1, QStringLiteral("HighRecNo"), 180, 960, 900, 330);
+    HighRecNo = Controls::entryBox(m_ctx.app, Frame1, QStringLiteral("HighRecNo"), 180, 960, 900, 330);
     Label2 = Controls::label(Frame1, QStringLiteral("Label2"), QStringLiteral(" Ending record number (High)"), 1140, 960,
                              2400, 330);
 
@@ -44,7 +44,7 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
 
     ETextBox = helpBox(this, QStringLiteral("ETextBox"), 120, 1800, 5460, 2520);
     // Typing into this help box is allowed: it is filled anew each time it is shown.
-    m_help = new QuickHelp(ctx_.app, EHelp, ETextBox, &Extract::helpText, QuickHelp::Typing::Allowed);
+    m_help = new QuickHelp(m_ctx.app, EHelp, ETextBox, &Extract::helpText, QuickHelp::Typing::Allowed);
 
     for (EntryBox* box : {LowRecNo, HighRecNo}) {
         box->setKeys(EntryBox::Keys::Digits);
@@ -63,12 +63,12 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     connect(EExtractRecs, &QPushButton::clicked, this, &Extract::EExtractRecsClick);
     connect(EExit, &QPushButton::clicked, this, &Extract::reject);
 
-    ctx_.nav.setCaption(QStringLiteral(" Extract"));
+    m_ctx.nav.setCaption(QStringLiteral(" Extract"));
     LowRecNo->setText(RecNoText(1));
     s.ExtLow = 1;
     HighRecNo->setText(RecNoText(s.NumRecs));
     s.ExtHigh = s.NumRecs;
-    placeDialog(this, WindowName::Extract, ctx_);
+    placeDialog(this, WindowName::Extract, m_ctx);
 }
 
 QString Extract::helpText()
@@ -90,13 +90,13 @@ QString Extract::helpText()
 
 void Extract::LowRecNoLostFocus()
 {
-    LowRecNo->setText(LowRecNoLeave(ctx_.app, LowRecNo->text()));
-    ctx_.app.feedback.clearClipboard();
+    LowRecNo->setText(LowRecNoLeave(m_ctx.app, LowRecNo->text()));
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void Extract::HighRecNoLostFocus()
 {
-    const HighRecNoResult r = HighRecNoLeave(ctx_.app, HighRecNo->text(), LowRecNo->text());
+    const HighRecNoResult r = HighRecNoLeave(m_ctx.app, HighRecNo->text(), LowRecNo->text());
     HighRecNo->setText(r.highText);
     LowRecNo->setText(r.lowText);
 }
@@ -107,13 +107,13 @@ void Extract::EExtractRecsClick()
     // left must still run its check first.
     if (focusWidget() != EExtractRecs)
         EExtractRecs->setFocus(Qt::ShortcutFocusReason);
-    if (ExtractRecords(ctx_.app))
+    if (ExtractRecords(m_ctx.app))
         accept();
 }
 
 void Extract::reject()
 {
-    ctx_.nav.setCaption(Program::MenuCaption);
-    ctx_.app.feedback.setBusy(true);
+    m_ctx.nav.setCaption(Program::MenuCaption);
+    m_ctx.app.feedback.setBusy(true);
     QDialog::reject();
 }

@@ -28,7 +28,7 @@ private:
     void HighRecNoLostFocus();
     void EExtractRecsClick();
 
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     QGroupBox* Frame1 = nullptr;
     EntryBox* LowRecNo = nullptr;
     EntryBox* HighRecNo = nullptr;

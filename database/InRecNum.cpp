@@ -25,7 +25,7 @@ const QString SortWord = QStringLiteral(" Sort  ");
 
 InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
     : QDialog(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
 {
     setObjectName(WindowName::InRecNum);
     setWindowTitle(QStringLiteral("Input "));
@@ -56,7 +56,7 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CurVal = new EntryBox(ctx_.app, this);
+    CurVal = new EntryBox(m_ctx.app, this);
     CurVal->setObjectName(QStringLiteral("CurVal"));
     CurVal->setGeometry(Twips::rect(120, 2460, 1200, 330));
     CurVal->setKeys(EntryBox::Keys::Digits);
@@ -64,7 +64,7 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
     CurVal->setClearOnClick(false);
     CurVal->setReplaceOnFirstKey(false);
     CurVal->installEventFilter(this);
-    CurVal->onLeave = [this] { ctx_.app.feedback.clearClipboard(); };
+    CurVal->onLeave = [this] { m_ctx.app.feedback.clearClipboard(); };
 
     Accept = new QPushButton(QStringLiteral("&OK"), this);
     Accept->setObjectName(QStringLiteral("Accept"));
@@ -84,12 +84,12 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
 
     CorInsDel[0]->setChecked(true);
     CorInsDel[0]->setFocus();
-    placeDialog(this, WindowName::InRecNum, ctx_);
+    placeDialog(this, WindowName::InRecNum, m_ctx);
 }
 
 void InRecNum::CorInsDelClick(int index)
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     // The four buttons are in the order of the tasks' numbers.
     s.RecMode = static_cast<qint16>(RecTask::Correct + index);
     CurVal->setEnabled(true);
@@ -118,7 +118,7 @@ void InRecNum::CorInsDelClick(int index)
 
 void InRecNum::AcceptClick()
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     const QString text = CurVal->text();
     if ((s.RecMode == RecTask::Insert && text == InsertWord) || (s.RecMode == RecTask::Sort && text == SortWord))
         s.RecNum = 1;
@@ -133,7 +133,7 @@ void InRecNum::AcceptClick()
 
 void InRecNum::reject()
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     s.RecMode = RecTask::None;
     s.RecNum = 0;
     s.ClickedRec = 0;
@@ -165,7 +165,7 @@ bool InRecNum::eventFilter(QObject* watched, QEvent* event)
     else if (!key->text().isEmpty() && key->text().at(0).unicode() >= 32)
         code = key->text().at(0).unicode();
     if (code != 0 && DigitKeys(code) == 0) {
-        ctx_.app.feedback.beep();
+        m_ctx.app.feedback.beep();
         return true;
     }
     return QDialog::eventFilter(watched, event);

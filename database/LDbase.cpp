@@ -41,7 +41,7 @@ TextGrid* makeGrid(QWidget* parent, const char* name)
 
 LDbase::LDbase(WindowContext& ctx, QWidget* parent)
     : QWidget(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
 {
     setObjectName(WindowName::LDbase);
     setFixedSize(Twips::size(9480, 6405));
@@ -110,7 +110,7 @@ void LDbase::buildControls()
     }
     InDate->setNextFocus(DYourNumIn[0]);
     InDate->onLeave = [this] {
-        if (!leaving_)
+        if (!m_leaving)
             onDateLeave();
     };
     Label3 = Controls::label(this, QStringLiteral("Label3"), QString(), 8400, 1500, 1020, 300);
@@ -150,13 +150,13 @@ void LDbase::buildControls()
     HighNum->setKeys(EntryBox::Keys::Digits);
     HighNum->setNextFocus(DYourNumIn[0]);
     HighNum->onLeave = [this] {
-        if (!leaving_)
+        if (!m_leaving)
             onRangeLeave();
     };
     NumCol->setKeys(EntryBox::Keys::Digits);
     NumCol->setNextFocus(HighNum);
     NumCol->onLeave = [this] {
-        if (!leaving_)
+        if (!m_leaving)
             onPicksLeave();
     };
 
@@ -175,7 +175,7 @@ void LDbase::buildControls()
 void LDbase::load()
 {
     SharedState& s = st();
-    ctx_.nav.setCaption(QStringLiteral(" View and Edit Database Records"));
+    m_ctx.nav.setCaption(QStringLiteral(" View and Edit Database Records"));
     Duponoff->setChecked(false);
     AllowDup = 0;
     s.TopText = QStringList(4, QString());

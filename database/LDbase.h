@@ -83,13 +83,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     QuickHelp* m_help = nullptr;
     // Set while the window hides itself: the focus leaving a box then is not the user's.
-    bool leaving_ = false;
+    bool m_leaving = false;
 
-    SharedState& st() const { return ctx_.app.state; }
-    App& app() const { return ctx_.app; }
+    SharedState& st() const { return m_ctx.app.state; }
+    App& app() const { return m_ctx.app; }
 
     // Construction and load (LDbase.cpp).
     void buildControls();

@@ -136,15 +136,15 @@ void LDbase::onShowGraph()
 {
     st().GraphCaller = GraphFrom::Database;
     // Hidden, not closed: the graph window brings this one back with everything typed in it.
-    if (ctx_.nav.open(WindowName::LGraph)) {
-        leaving_ = true;
+    if (m_ctx.nav.open(WindowName::LGraph)) {
+        m_leaving = true;
         hide();
     }
 }
 
 void LDbase::showEvent(QShowEvent* event)
 {
-    leaving_ = false;
+    m_leaving = false;
     QWidget::showEvent(event);
 }
 
@@ -153,7 +153,7 @@ void LDbase::onExit()
     SharedState& s = st();
     s.RecMode = RecTask::None;
     s.RecNum = 0;
-    leaving_ = true;
+    m_leaving = true;
     close();
-    ctx_.nav.showMenu();
+    m_ctx.nav.showMenu();
 }

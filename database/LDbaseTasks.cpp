@@ -36,7 +36,7 @@ void LDbase::onCorrectRecord()
         app().message(Msg::NoRecordToCorrect);
         return;
     }
-    ctx_.nav.openModal(WindowName::InRecNum);
+    m_ctx.nav.openModal(WindowName::InRecNum);
     if (s.RecNum == 0)
         return;
     if (s.RecNum > s.NumRecs || s.RecNum < 0) {

@@ -8,7 +8,7 @@
 #include <QPrinter>
 
 QtPrinterService::QtPrinterService(std::function<QWidget*()> parent)
-    : parent_(std::move(parent))
+    : m_parent(std::move(parent))
 {
 }
 
@@ -18,7 +18,7 @@ void QtPrinterService::print(const PrintDocument& document)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString(Program::Name));
-    QWidget* over = parent_ ? parent_() : nullptr;
+    QWidget* over = m_parent ? m_parent() : nullptr;
     QPrintPreviewDialog preview(&printer, over);
     preview.setWindowTitle(QString(Program::Name));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,

@@ -17,5 +17,5 @@ public:
     void print(const PrintDocument& document) override;
 
 private:
-    std::function<QWidget*()> parent_;
+    std::function<QWidget*()> m_parent;
 };

@@ -29,7 +29,7 @@ constexpr int RowHeight = 330;
 } // namespace
 
 ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx)
+    : QDialog(parent), m_ctx(ctx)
 {
     setObjectName(WindowName::ChangeFnt);
     setWindowTitle(QStringLiteral("Personalize"));
@@ -45,8 +45,8 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
 
     InMyName = addBox("InMyName", QStringLiteral(" Type in your name"), 4);
     setLeaveCheck(InMyName, [this] {
-        ctx_.state().UserName = InMyName->text();
-        ctx_.state().InputState = 0;
+        m_ctx.state().UserName = InMyName->text();
+        m_ctx.state().InputState = 0;
     });
     InMyName->setGeometry(Twips::rect(2400, FirstRowTop + 4 * RowStep, 3960, RowHeight));
     // The name is neither emptied by a click nor replaced by the first key: it is edited in place.
@@ -75,8 +75,8 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     standard->setGeometry(Twips::rect(180, 660, 3600, 300));
     courier->setChecked(s.PtrFontOpt == 1);
     standard->setChecked(s.PtrFontOpt == 0);
-    connect(courier, &QRadioButton::clicked, this, [this] { ctx_.state().PtrFontOpt = 1; });
-    connect(standard, &QRadioButton::clicked, this, [this] { ctx_.state().PtrFontOpt = 0; });
+    connect(courier, &QRadioButton::clicked, this, [this] { m_ctx.state().PtrFontOpt = 1; });
+    connect(standard, &QRadioButton::clicked, this, [this] { m_ctx.state().PtrFontOpt = 0; });
 
     auto* note = new QLabel(
         QStringLiteral(" Changes are saved to disk and remain in effect at       startup of the program."), this);
@@ -100,7 +100,7 @@ EntryBox* ChangeFnt::addBox(const char* name, const QString& label, int row)
     text->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     text->setGeometry(Twips::rect(LabelLeft, FirstRowTop + row * RowStep, LabelWidth, RowHeight));
 
-    auto* box = new EntryBox(ctx_.app, this);
+    auto* box = new EntryBox(m_ctx.app, this);
     box->setObjectName(QString::fromLatin1(name));
     box->setKeys(EntryBox::Keys::NoQuote);
     box->setGeometry(Twips::rect(BoxLeft, FirstRowTop + row * RowStep, 600, RowHeight));
@@ -111,7 +111,7 @@ EntryBox* ChangeFnt::addBox(const char* name, const QString& label, int row)
 void ChangeFnt::setLeaveCheck(EntryBox* box, std::function<void()> check)
 {
     box->onLeave = [this, check = std::move(check)] {
-        pending_ = nullptr;
+        m_pending = nullptr;
         check();
     };
 }
@@ -122,7 +122,7 @@ bool ChangeFnt::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusIn:
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
-        pending_ = static_cast<EntryBox*>(watched);
+        m_pending = static_cast<EntryBox*>(watched);
         break;
     default:
         break;
@@ -142,40 +142,40 @@ EntryBox* ChangeFnt::addNumberBox(const char* name, const QString& label, int ro
 void ChangeFnt::leaveNumberBox(EntryBox* box, int high, int message)
 {
     // A value out of range becomes the range's top.
-    box->setText(LeaveNumberBox(ctx_.app, box->text(), {1, high}, message, high).text);
-    ctx_.app.feedback.clearClipboard();
+    box->setText(LeaveNumberBox(m_ctx.app, box->text(), {1, high}, message, high).text);
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void ChangeFnt::leaveSymbol()
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     if (s.InputState == 1) {
         InSy->setText(RJustify(InSy->text(), 2));
         s.InputState = 0;
     }
-    ctx_.app.feedback.clearClipboard();
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void ChangeFnt::exitFonts()
 {
-    if (leaving_)
+    if (m_leaving)
         return;
     // The values written must have passed their box's check, also when the button was
     // pressed by its shortcut or without a focus change reaching the box.
     ExitFonts->setFocus(Qt::OtherFocusReason);
-    if (pending_)
-        pending_->onLeave();
-    leaving_ = true;
+    if (m_pending)
+        m_pending->onLeave();
+    m_leaving = true;
 
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     s.PersPicks = CInt(Val(InNumChoices->text()));
     s.PersHigh = CInt(Val(InHiNum->text()));
     s.PersEntries = CInt(Val(InNumLines->text()));
     s.CurrSym = InSy->text().trimmed();
     // A failed write is not reported: the settings stay in effect until the program ends.
-    Settings::WriteSettings(s, QDir(ctx_.app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
+    Settings::WriteSettings(s, QDir(m_ctx.app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
 
-    ctx_.nav.setCaption(Program::MenuCaption);
+    m_ctx.nav.setCaption(Program::MenuCaption);
     accept();
 }
 

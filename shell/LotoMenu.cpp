@@ -23,7 +23,7 @@ constexpr int HelpContext = 2;
 } // namespace
 
 LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx)
+    : QWidget(parent), m_ctx(ctx)
 {
     setObjectName(WindowName::LotoMenu);
     setAutoFillBackground(true);
@@ -87,7 +87,7 @@ QPushButton* LotoMenu::addButton(const char* name, const QString& caption, int c
 
 void LotoMenu::refreshLabels()
 {
-    const SharedState& s = ctx_.state();
+    const SharedState& s = m_ctx.state();
     MyName->setText(s.UserName);
     MyName->setVisible(!s.UserName.isEmpty());
     // A title too long for the label is shortened at its end; centred, it would lose both ends.
@@ -100,81 +100,81 @@ void LotoMenu::refreshLabels()
 
 bool LotoMenu::hasRecords()
 {
-    if (ctx_.state().NumRecs >= 1)
+    if (m_ctx.state().NumRecs >= 1)
         return true;
-    ctx_.app.message(Msg::NoRecordsToWorkWith);
+    m_ctx.app.message(Msg::NoRecordsToWorkWith);
     return false;
 }
 
 void LotoMenu::runModalThenMenu(const QString& name)
 {
-    if (!ctx_.nav.isRegistered(name))
+    if (!m_ctx.nav.isRegistered(name))
         return;
     hide();
-    ctx_.nav.openModal(name);
-    ctx_.nav.showMenu();
+    m_ctx.nav.openModal(name);
+    m_ctx.nav.showMenu();
 }
 
 void LotoMenu::openTool(const QString& name)
 {
-    if (!ctx_.nav.open(name))
-        ctx_.nav.showMenu();
+    if (!m_ctx.nav.open(name))
+        m_ctx.nav.showMenu();
 }
 
 void LotoMenu::pickForm()
 {
-    if (ctx_.nav.isRegistered(WindowName::Lottery))
+    if (m_ctx.nav.isRegistered(WindowName::Lottery))
         openTool(WindowName::Lottery);
 }
 
 void LotoMenu::dbaseForm()
 {
-    if (!ctx_.nav.isRegistered(WindowName::LDbase))
+    if (!m_ctx.nav.isRegistered(WindowName::LDbase))
         return;
     hide();
     // The database window puts the pointer back once its grids are built.
-    ctx_.app.feedback.setBusy(true);
+    m_ctx.app.feedback.setBusy(true);
     openTool(WindowName::LDbase);
 }
 
 void LotoMenu::checkWin()
 {
-    if (hasRecords() && ctx_.nav.isRegistered(WindowName::LCheckWin))
+    if (hasRecords() && m_ctx.nav.isRegistered(WindowName::LCheckWin))
         openTool(WindowName::LCheckWin);
 }
 
 void LotoMenu::selectRec()
 {
-    if (!hasRecords() || !ctx_.nav.isRegistered(WindowName::Extract))
+    if (!hasRecords() || !m_ctx.nav.isRegistered(WindowName::Extract))
         return;
     hide();
-    ctx_.nav.openModal(WindowName::Extract);
+    m_ctx.nav.openModal(WindowName::Extract);
     openTool(WindowName::LDbase);
 }
 
 void LotoMenu::showGraph()
 {
-    if (!hasRecords() || !ctx_.nav.isRegistered(WindowName::LGraph))
+    if (!hasRecords() || !m_ctx.nav.isRegistered(WindowName::LGraph))
         return;
-    ctx_.state().GraphCaller = GraphFrom::Menu;
+    m_ctx.state().GraphCaller = GraphFrom::Menu;
     openTool(WindowName::LGraph);
 }
 
 void LotoMenu::invTrack()
 {
-    if (ctx_.nav.isRegistered(WindowName::LInvTrack))
+    if (m_ctx.nav.isRegistered(WindowName::LInvTrack))
         openTool(WindowName::LInvTrack);
 }
 
 void LotoMenu::printDbase()
 {
-    PrintDbase(ctx_.app);
+    PrintDbase(m_ctx.app);
 }
 
 void LotoMenu::loadFile()
 {
     hide();
-    LoadDatabaseFile(ctx_.app);
+    LoadDatabaseFile(m_ctx.app);
     // The database window comes up after a cancel too, with whatever is in memory.
     openTool(WindowName::LDbase);
 }
@@ -182,20 +182,20 @@ void LotoMenu::loadFile()
 void LotoMenu::saveFile()
 {
     hide();
-    SaveDatabaseFile(ctx_.app);
-    ctx_.nav.showMenu();
+    SaveDatabaseFile(m_ctx.app);
+    m_ctx.nav.showMenu();
 }
 
 void LotoMenu::howToUse()
 {
-    HelpViewer::showHelp(ctx_, HelpContext);
+    HelpViewer::showHelp(m_ctx, HelpContext);
 }
 
 void LotoMenu::exitProgram()
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     if (s.DbChanged == 1 && s.NumRecs != 0) {
-        if (!ctx_.app.mayDiscardRecords())
+        if (!m_ctx.app.mayDiscardRecords())
             return;
         s.DbChanged = 0;
     }
