@@ -62,12 +62,12 @@ void BenchDatabase::addRecord()
         // Start every add from 1999 records so that none meets the record limit.
         t.state.NumRecs = 1999;
         for (int i = 0; i < numbers.size(); ++i)
-            w->DYourNumIn[static_cast<std::size_t>(i)]->setText(numbers[i]);
-        w->DCalc->click();
+            w->findChild<EntryBox*>(QStringLiteral("DYourNumIn_%1").arg(i))->setText(numbers[i]);
+        w->findChild<QPushButton*>(QStringLiteral("DCalc"))->click();
     }
     QVERIFY(t.dialogs.messages.isEmpty());
     QCOMPARE(t.state.NumRecs, qint16(2000));
-    QCOMPARE(w->DGrid1->text(1, 2).trimmed(), QStringLiteral("3"));
+    QCOMPARE(w->findChild<TextGrid*>(QStringLiteral("DGrid1"))->text(1, 2).trimmed(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(BenchDatabase)

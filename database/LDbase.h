@@ -44,6 +44,11 @@ public:
     void MakInvisible();
     void MakVisible();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QDate NextDate;
     float AllowDup = 0;
     int CountsOnly = 0;
@@ -78,11 +83,6 @@ public:
     TextGrid* DGrid4 = nullptr;
     QLabel* Label3 = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     WindowContext& m_ctx;
     QuickHelp* m_help = nullptr;
     // Set while the window hides itself: the focus leaving a box then is not the user's.

@@ -34,14 +34,14 @@ public:
     // Puts the window inside the frame, set in from its top-left corner.
     void placeBy(const QWidget* frame);
 
-    QListWidget* TopicList;
-    QTextBrowser* TopicText;
-    QPushButton* HelpClose;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QListWidget* TopicList;
+    QTextBrowser* TopicText;
+    QPushButton* HelpClose;
+
     HelpFile m_file;
     bool m_loaded = false;
 };

@@ -108,8 +108,8 @@ private Q_SLOTS:
         QVERIFY(viewer->isVisible());
         QVERIFY(!viewer->hasFile());
         QCOMPARE(viewer->currentTitle(), QString());
-        QCOMPARE(viewer->TopicList->count(), 0);
-        QVERIFY(viewer->TopicText->toPlainText().contains(HelpViewer::FileName));
+        QCOMPARE(viewer->findChild<QListWidget*>(QStringLiteral("TopicList"))->count(), 0);
+        QVERIFY(viewer->findChild<QTextBrowser*>(QStringLiteral("TopicText"))->toPlainText().contains(HelpViewer::FileName));
         viewer->close();
     }
 };
