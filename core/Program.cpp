@@ -6,14 +6,8 @@
 
 namespace Program {
 
-QString version()
-{
-    return QStringLiteral(QLS_VERSION);
-}
+QString version() { return QStringLiteral(QLS_VERSION); }
 
-QString nameWithVersion()
-{
-    return Name + QStringLiteral(" v") + version();
-}
+QString nameWithVersion() { return Name + QStringLiteral(" v") + version(); }
 
 } // namespace Program
