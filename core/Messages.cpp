@@ -14,7 +14,8 @@ QString messageText(const SharedState& state, QDate today)
     switch (state.MsgNum) {
     case Msg::NoDataToPrint: return QStringLiteral("No data to print.");
     case Msg::TooManyForRows: return QStringLiteral("Too many numbers to fit in the maximium of 20 rows.");
-    case Msg::NumberTooHigh: return QStringLiteral("Correct: number ") + a1 + QStringLiteral(" is higher than allowed in Draw.");
+    case Msg::NumberTooHigh:
+        return QStringLiteral("Correct: number ") + a1 + QStringLiteral(" is higher than allowed in Draw.");
     case Msg::ZeroInDraw: return QStringLiteral("Correct: number 0 not allowed in Draw.");
     case Msg::NotEnoughData: return QStringLiteral("Not enough Data");
     case Msg::WrongEntry: return QStringLiteral("Check for wrong entry.");
@@ -44,7 +45,8 @@ QString messageText(const SharedState& state, QDate today)
     case Msg::DuplicateNumbers: return QStringLiteral("Correct: duplicate numbers.");
     case Msg::ZeroNotAllowed: return QStringLiteral("Correct: number 0 not allowed in Draw.");
     case Msg::DateAfterLast: return QStringLiteral("Date cannot be greater than last record.") + a1;
-    case Msg::RecordsExist: return QStringLiteral("Cannot change while records exist in a database. 'Delete All' first.");
+    case Msg::RecordsExist:
+        return QStringLiteral("Cannot change while records exist in a database. 'Delete All' first.");
     case Msg::NoSuchRecord: return QStringLiteral("Record Number does not exist.");
     case Msg::MinMatchTooHigh: return QStringLiteral("Minimum matches greater than numbers to check.");
     case Msg::MustBeBetween: return QStringLiteral("Must be between ") + a2 + QStringLiteral(" and ") + a1;

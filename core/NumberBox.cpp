@@ -3,7 +3,10 @@
 #include "core/App.h"
 #include "core/TextFormat.h"
 
-QString TwoPlaces(double value) { return RJustify(Format(value, u"##"), 2); }
+QString TwoPlaces(double value)
+{
+    return RJustify(Format(value, u"##"), 2);
+}
 
 NumberBoxLeave LeaveNumberBox(App& app, const QString& text, NumberRange range, int message, int fallback)
 {

@@ -6,8 +6,14 @@
 
 namespace Program {
 
-QString version() { return QStringLiteral(QLS_VERSION); }
+QString version()
+{
+    return QStringLiteral(QLS_VERSION);
+}
 
-QString nameWithVersion() { return Name + QStringLiteral(" v") + version(); }
+QString nameWithVersion()
+{
+    return Name + QStringLiteral(" v") + version();
+}
 
 } // namespace Program

@@ -30,11 +30,11 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     Frame1->setGeometry(Twips::rect(120, 120, 3600, 1560));
 
     LowRecNo = Controls::entryBox(m_ctx.app, Frame1, QStringLiteral("LowRecNo"), 180, 420, 900, 330);
-    Label1 = Controls::label(Frame1, QStringLiteral("Label1"), QStringLiteral(" Starting record number (Low)"), 1140, 420,
-                             2400, 330);
+    Label1 = Controls::label(Frame1, QStringLiteral("Label1"), QStringLiteral(" Starting record number (Low)"), 1140,
+                             420, 2400, 330);
     HighRecNo = Controls::entryBox(m_ctx.app, Frame1, QStringLiteral("HighRecNo"), 180, 960, 900, 330);
-    Label2 = Controls::label(Frame1, QStringLiteral("Label2"), QStringLiteral(" Ending record number (High)"), 1140, 960,
-                             2400, 330);
+    Label2 = Controls::label(Frame1, QStringLiteral("Label2"), QStringLiteral(" Ending record number (High)"), 1140,
+                             960, 2400, 330);
 
     EExtractRecs = Controls::button(this, QStringLiteral("EExtractRecs"), QStringLiteral("&Extract Records"), 3900, 180,
                                     1680, 420);

@@ -25,8 +25,9 @@
 
 namespace {
 
-const QLatin1String DayNames[7] = {QLatin1String("Sun"), QLatin1String("Mon"), QLatin1String("Tue"), QLatin1String("Wed"),
-                                    QLatin1String("Thu"), QLatin1String("Fri"), QLatin1String("Sat")};
+const QLatin1String DayNames[7]
+    = {QLatin1String("Sun"), QLatin1String("Mon"), QLatin1String("Tue"), QLatin1String("Wed"),
+       QLatin1String("Thu"), QLatin1String("Fri"), QLatin1String("Sat")};
 
 TextGrid* makeGrid(QWidget* parent, const char* name)
 {
@@ -35,7 +36,6 @@ TextGrid* makeGrid(QWidget* parent, const char* name)
     grid->setRowHeightTwips(240);
     return grid;
 }
-
 
 } // namespace
 
@@ -58,9 +58,11 @@ void LDbase::buildControls()
     Frame1->setGeometry(Twips::rect(60, 0, 4260, 1440));
     Label1 = Controls::label(Frame1, QStringLiteral("Label1"), QStringLiteral(" Title"), 60, 300, 900, 300);
     InFileName = Controls::entryBox(a, Frame1, QStringLiteral("InFileName"), 960, 300, 3180, 300);
-    Label6 = Controls::label(Frame1, QStringLiteral("Label6"), QStringLiteral(" Numbers in the lottery Range from 1 to"), 60, 660, 3420, 300);
+    Label6 = Controls::label(Frame1, QStringLiteral("Label6"),
+                             QStringLiteral(" Numbers in the lottery Range from 1 to"), 60, 660, 3420, 300);
     HighNum = Controls::entryBox(a, Frame1, QStringLiteral("HighNum"), 3600, 660, 540, 300);
-    Label5 = Controls::label(Frame1, QStringLiteral("Label5"), QStringLiteral(" Total number of Picks allowed in lottery"), 60, 1020, 3420, 300);
+    Label5 = Controls::label(Frame1, QStringLiteral("Label5"),
+                             QStringLiteral(" Total number of Picks allowed in lottery"), 60, 1020, 3420, 300);
     NumCol = Controls::entryBox(a, Frame1, QStringLiteral("NumCol"), 3600, 1020, 540, 300);
 
     Frame2 = new QGroupBox(QStringLiteral("Auto Date Advanced"), this);
@@ -76,7 +78,8 @@ void LDbase::buildControls()
         DaysofWeek[static_cast<std::size_t>(i)] = box;
     }
 
-    Label10 = Controls::label(this, QStringLiteral("Label10"), QStringLiteral(" Allow      dupli-      cates"), 6480, 60, 660, 720);
+    Label10 = Controls::label(this, QStringLiteral("Label10"), QStringLiteral(" Allow      dupli-      cates"), 6480,
+                              60, 660, 720);
     Label10->setWordWrap(true);
     Duponoff = new QCheckBox(QStringLiteral("Y"), this);
     Duponoff->setObjectName(QStringLiteral("Duponoff"));
@@ -84,8 +87,10 @@ void LDbase::buildControls()
     connect(Duponoff, &QCheckBox::toggled, this, [this](bool on) { AllowDup = on ? 1.0f : 0.0f; });
 
     DCalc = Controls::button(this, QStringLiteral("DCalc"), QStringLiteral("&Add Record"), 7200, 60, 1110, 375);
-    DCorrectRec = Controls::button(this, QStringLiteral("DCorrectRec"), QStringLiteral("Correct &Record"), 8340, 60, 1110, 375);
-    DDeleteAll = Controls::button(this, QStringLiteral("DDeleteAll"), QStringLiteral("&Delete All"), 7200, 480, 1110, 375);
+    DCorrectRec
+        = Controls::button(this, QStringLiteral("DCorrectRec"), QStringLiteral("Correct &Record"), 8340, 60, 1110, 375);
+    DDeleteAll
+        = Controls::button(this, QStringLiteral("DDeleteAll"), QStringLiteral("&Delete All"), 7200, 480, 1110, 375);
     DGraphs = Controls::button(this, QStringLiteral("DGraphs"), QStringLiteral("&Show Graph"), 8340, 480, 1110, 375);
     DHelp = Controls::button(this, QStringLiteral("DHelp"), QStringLiteral("Quick &Help"), 7200, 900, 1110, 375);
     DExit = Controls::button(this, QStringLiteral("DExit"), QStringLiteral("E&xit to Menu"), 8340, 900, 1110, 375);
@@ -124,7 +129,8 @@ void LDbase::buildControls()
     WhichCnt->setObjectName(QStringLiteral("WhichCnt"));
     WhichCnt->setGeometry(Twips::rect(60, 4320, 300, 255));
     connect(WhichCnt, &QCheckBox::clicked, this, [this] { onWhichCnt(); });
-    Label4 = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Showing the number of times drawn"), 390, 4320, 9030, 255);
+    Label4 = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Showing the number of times drawn"), 390,
+                             4320, 9030, 255);
 
     const char* countNames[] = {"DGrid2", "DGrid3", "DGrid4"};
     TextGrid** countGrids[] = {&DGrid2, &DGrid3, &DGrid4};
@@ -382,12 +388,8 @@ void LDbase::onAddRecord()
         return;
     }
     switch (st().RecMode) {
-    case RecTask::Correct:
-        CorrectRec();
-        break;
-    case RecTask::Insert:
-        InsertRec();
-        break;
+    case RecTask::Correct: CorrectRec(); break;
+    case RecTask::Insert: InsertRec(); break;
     default:
         AddRec();
         break;

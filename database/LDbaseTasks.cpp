@@ -63,12 +63,8 @@ void LDbase::onCorrectRecord()
         InDate->clear();
         InDate->setFocus(Qt::OtherFocusReason);
         break;
-    case RecTask::Delete:
-        DeleteRec();
-        break;
-    case RecTask::Sort:
-        sortAndRefresh();
-        break;
+    case RecTask::Delete: DeleteRec(); break;
+    case RecTask::Sort: sortAndRefresh(); break;
     default:
         s.RecMode = RecTask::None;
         s.RecNum = 0;

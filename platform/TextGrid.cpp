@@ -151,7 +151,12 @@ namespace {
 // Draws the heading of cell (0, 0) in the corner where the two headers meet.
 class CornerPainter : public QObject {
 public:
-    CornerPainter(TextGrid* grid, QAbstractButton* corner) : QObject(grid), m_grid(grid), m_corner(corner) {}
+    CornerPainter(TextGrid* grid, QAbstractButton* corner)
+        : QObject(grid)
+        , m_grid(grid)
+        , m_corner(corner)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -207,19 +212,29 @@ TextGrid::TextGrid(QWidget* parent)
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         Q_EMIT clicked(i.row() + m_model->fixedRows, i.column() + m_model->fixedCols);
     });
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        Q_EMIT clicked(0, section + m_model->fixedCols);
-    });
-    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        Q_EMIT clicked(section + m_model->fixedRows, 0);
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { Q_EMIT clicked(0, section + m_model->fixedCols); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { Q_EMIT clicked(section + m_model->fixedRows, 0); });
 }
 
-int TextGrid::rows() const { return m_model->rows; }
-int TextGrid::cols() const { return m_model->cols; }
+int TextGrid::rows() const
+{
+    return m_model->rows;
+}
+int TextGrid::cols() const
+{
+    return m_model->cols;
+}
 
-void TextGrid::setRows(int rows) { setSize(rows, m_model->cols); }
-void TextGrid::setCols(int cols) { setSize(m_model->rows, cols); }
+void TextGrid::setRows(int rows)
+{
+    setSize(rows, m_model->cols);
+}
+void TextGrid::setCols(int cols)
+{
+    setSize(m_model->rows, cols);
+}
 
 void TextGrid::setSize(int rows, int cols)
 {
@@ -232,7 +247,10 @@ void TextGrid::setSize(int rows, int cols)
     applyWidths();
 }
 
-QString TextGrid::text(int row, int col) const { return m_model->cell(row, col); }
+QString TextGrid::text(int row, int col) const
+{
+    return m_model->cell(row, col);
+}
 
 void TextGrid::setText(int row, int col, const QString& text)
 {
@@ -350,8 +368,14 @@ void TextGrid::setFixedCols(int count)
     applyWidths();
 }
 
-int TextGrid::fixedRows() const { return m_model->fixedRows; }
-int TextGrid::fixedCols() const { return m_model->fixedCols; }
+int TextGrid::fixedRows() const
+{
+    return m_model->fixedRows;
+}
+int TextGrid::fixedCols() const
+{
+    return m_model->fixedCols;
+}
 
 void TextGrid::setCellBackground(const QColor& color)
 {

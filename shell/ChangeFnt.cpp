@@ -29,16 +29,20 @@ constexpr int RowHeight = 330;
 } // namespace
 
 ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
-    : QDialog(parent), m_ctx(ctx)
+    : QDialog(parent)
+    , m_ctx(ctx)
 {
     setObjectName(WindowName::ChangeFnt);
     setWindowTitle(QStringLiteral("Personalize"));
     setFixedSize(Twips::size(6600, 5040));
     SharedState& s = ctx.state();
 
-    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, Limits::MaxPicks, Msg::PicksRange);
-    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, Limits::MaxHighNum, Msg::HighRange);
-    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, Limits::MaxPicks, Msg::PicksRange);
+    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0,
+                                Limits::MaxPicks, Msg::PicksRange);
+    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, Limits::MaxHighNum,
+                           Msg::HighRange);
+    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, Limits::MaxPicks,
+                              Msg::PicksRange);
 
     InSy = addBox("InSy", QStringLiteral(" Currency symbol to use"), 3);
     setLeaveCheck(InSy, [this] { leaveSymbol(); });
@@ -121,9 +125,7 @@ bool ChangeFnt::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-        m_pending = static_cast<EntryBox*>(watched);
-        break;
+    case QEvent::MouseButtonPress: m_pending = static_cast<EntryBox*>(watched); break;
     default:
         break;
     }

@@ -4,10 +4,10 @@
 #include "core/DatabaseFiles.h"
 #include "core/Names.h"
 #include "core/Program.h"
+#include "database/engine/DatabasePrintout.h"
 #include "platform/HelpViewer.h"
 #include "platform/Twips.h"
 #include "platform/WindowContext.h"
-#include "database/engine/DatabasePrintout.h"
 
 #include <QFont>
 #include <QLabel>
@@ -23,7 +23,8 @@ constexpr int HelpContext = 2;
 } // namespace
 
 LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
-    : QWidget(parent), m_ctx(ctx)
+    : QWidget(parent)
+    , m_ctx(ctx)
 {
     setObjectName(WindowName::LotoMenu);
     setAutoFillBackground(true);

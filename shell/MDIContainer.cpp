@@ -15,7 +15,9 @@ constexpr int StartHeight = 6870;
 } // namespace
 
 MDIContainer::MDIContainer(App& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_client(new QWidget(this))
+    : QMainWindow(parent)
+    , m_app(app)
+    , m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("MDIContainer"));
     m_client->setObjectName(QStringLiteral("ClientArea"));

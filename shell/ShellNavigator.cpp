@@ -9,7 +9,9 @@
 #include <QDialog>
 
 ShellNavigator::ShellNavigator(App& app)
-    : m_app(app), m_context{app, *this}, m_frame(std::make_unique<MDIContainer>(app))
+    : m_app(app)
+    , m_context{app, *this}
+    , m_frame(std::make_unique<MDIContainer>(app))
 {
     m_menu = new LotoMenu(m_context, m_frame->clientArea());
     QObject::connect(m_menu, &LotoMenu::exitRequested, m_frame.get(), &MDIContainer::endProgram);

@@ -12,7 +12,7 @@ QString TopNumbersCaption(SharedState& s)
     const int picks = s.NumCols - 2;
     const QString head = (s.CountMode == 1 ? QStringLiteral("Showing the count of times numbers drawn. Top ")
                                            : QStringLiteral("Number of draws since last drawn/not drawn. Top "))
-        + Str(picks) + QStringLiteral(" =  ");
+                         + Str(picks) + QStringLiteral(" =  ");
     s.TopText[1] = head;
     s.TopText[2].clear();
     QString caption = head;

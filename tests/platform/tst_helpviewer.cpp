@@ -109,7 +109,9 @@ private Q_SLOTS:
         QVERIFY(!viewer->hasFile());
         QCOMPARE(viewer->currentTitle(), QString());
         QCOMPARE(viewer->findChild<QListWidget*>(QStringLiteral("TopicList"))->count(), 0);
-        QVERIFY(viewer->findChild<QTextBrowser*>(QStringLiteral("TopicText"))->toPlainText().contains(HelpViewer::FileName));
+        QVERIFY(viewer->findChild<QTextBrowser*>(QStringLiteral("TopicText"))
+                    ->toPlainText()
+                    .contains(HelpViewer::FileName));
         viewer->close();
     }
 };

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 class TestTextGrid : public QObject {
     Q_OBJECT

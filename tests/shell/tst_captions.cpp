@@ -37,22 +37,20 @@ void expectCaptionsFit(const QWidget* window)
         if (b->text().isEmpty() || !b->isVisibleTo(window))
             continue;
         const int need = b->fontMetrics().horizontalAdvance(shownText(b->text())) + 2 * ButtonInset;
-        QVERIFY2(need <= b->width(),
-            qPrintable(QStringLiteral("%1: \"%2\" needs %3 px of %4")
-                           .arg(b->objectName(), b->text())
-                           .arg(need)
-                           .arg(b->width())));
+        QVERIFY2(need <= b->width(), qPrintable(QStringLiteral("%1: \"%2\" needs %3 px of %4")
+                                                    .arg(b->objectName(), b->text())
+                                                    .arg(need)
+                                                    .arg(b->width())));
     }
     for (const QLabel* l : window->findChildren<QLabel*>()) {
         if (l->wordWrap() || l->text().isEmpty() || !l->isVisibleTo(window))
             continue;
         for (const QString& line : l->text().split(QLatin1Char('\n'))) {
             const int need = l->fontMetrics().horizontalAdvance(line);
-            QVERIFY2(need <= l->contentsRect().width(),
-                qPrintable(QStringLiteral("%1: \"%2\" needs %3 px of %4")
-                               .arg(l->objectName(), line)
-                               .arg(need)
-                               .arg(l->contentsRect().width())));
+            QVERIFY2(need <= l->contentsRect().width(), qPrintable(QStringLiteral("%1: \"%2\" needs %3 px of %4")
+                                                                       .arg(l->objectName(), line)
+                                                                       .arg(need)
+                                                                       .arg(l->contentsRect().width())));
         }
     }
 }

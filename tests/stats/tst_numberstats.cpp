@@ -211,7 +211,8 @@ void TestNumberStats::topNumbersCaption_data()
     QTest::newRow("draws since") << 0.0f << threeDraws()
                                  << "Number of draws since last drawn/not drawn. Top  3 =   1   2   3  "
                                  << " 1   2   3  ";
-    QTest::newRow("no records") << 1.0f << Records{} << "" << "";
+    QTest::newRow("no records") << 1.0f << Records{} << ""
+                                << "";
 }
 
 void TestNumberStats::topNumbersCaption()
