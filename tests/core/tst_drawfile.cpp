@@ -1,5 +1,6 @@
 // The .Lto reader and writer on bytes alone: layouts, line ends, the header limits
 // and the field kinds, and the writer's locale independence.
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include "core/DrawFile.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QByteArray SetupWedSat = ",0\r\n,0\r\n,0\r\n,4\r\n,0\r\n,0\r\n,7\r\n,0\r\n,0\r\n,0\r\n";
+using Fixtures::SetupWedSat;
 
 // A current-layout file of n records of a 6/49 lottery; the header may claim another count.
 QByteArray currentFile(int records, int claimed)

@@ -1,5 +1,6 @@
 // Saves that cannot succeed: message 14 once, the unsaved changes still marked,
 // the previous file exactly as it was and no temporary file left beside it.
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include "core/DatabaseFiles.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
-const QByteArray OldFile = "1,8,49,\"Previous\"\r\n,0\r\n,0\r\n,0\r\n,4\r\n,0\r\n,0\r\n,7\r\n,0\r\n,0\r\n,0\r\n"
-                           "1,#2003-12-31#,1,2,3,4,5,6,0,0,0,0\r\n";
+using Fixtures::writeBytes;
+
+const QByteArray OldFile = Fixtures::PreviousFile;
 
 QByteArray sha(const QByteArray& bytes)
 {
@@ -34,12 +36,6 @@ QByteArray fileHash(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return "unreadable";
     return sha(f.readAll());
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 QStringList entries(const QString& dir)

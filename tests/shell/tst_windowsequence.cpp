@@ -1,5 +1,6 @@
 // Windows used one after another as a new user goes through them: what one window
 // leaves in the shared state must not change how the next one takes typing.
+#include "Fixtures.h"
 #include "ModalWindows.h"
 #include "TestApp.h"
 
@@ -23,10 +24,10 @@ struct Shell {
         t.app.programFolder = folder.path();
         registerShellWindows(nav);
         nav.start();
-        std::vector<std::pair<QDate, std::vector<int>>> records;
-        for (int r = 1; r <= 27; ++r)
-            records.push_back({QDate(2026, 1, 7).addDays(7 * (r - 1)), {r, 30, 31, 32, 33, 34}});
-        t.loadRecords(6, 49, records);
+        // Record r holds r first, so that a record can be followed through an extraction.
+        t.loadRecords(6, 49, Fixtures::weeklyDraws(27, 6, 49, QDate(2026, 1, 7), [](int r, int k) {
+                          return k == 0 ? r : 29 + k;
+                      }));
     }
     QPushButton* menuButton(const char* name) const
     {
