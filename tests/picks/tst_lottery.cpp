@@ -426,6 +426,12 @@ void TestLottery::screenshots()
     QVERIFY(f.w->grab().save(folder + u"/lottery_calculate.png"_s));
     f.click(u"CalcAllNum"_s);
     QVERIFY(f.w->grab().save(folder + u"/lottery_selectall.png"_s));
+
+    Window empty(0);
+    empty.type(u"InColNum"_s, u"10"_s);
+    empty.type(u"InHighNum"_s, u"60"_s);
+    empty.click(u"CalcAllNum"_s);
+    QVERIFY(empty.w->grab().save(folder + u"/lottery_norecords.png"_s));
 }
 
 QTEST_MAIN(TestLottery)
