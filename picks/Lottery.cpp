@@ -470,10 +470,9 @@ void Lottery::BallsDisplay()
             Balls[static_cast<std::size_t>(i)]->setColor(frame.colors[static_cast<std::size_t>(i)]);
         if (!frame.status.isEmpty())
             Picture7->setText(frame.status);
-        // Painted now, so each step is seen even though the pauses hold the handler.
-        for (BallBox* ball : Balls)
-            ball->repaint();
-        Picture7->repaint();
+        // Painted now, in one pass over the ball row, so each step is seen even
+        // though the pauses hold the handler.
+        repaint(Balls.front()->geometry().united(Picture7->geometry()));
         if (frame.pauseMs > 0)
             m_ctx.app.clock.pause(frame.pauseMs);
     }

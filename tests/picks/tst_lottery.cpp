@@ -182,8 +182,17 @@ void TestLottery::ballsMoveDuringAnimation()
     f.t.clock.onPause = [&](int) {
         seen << f.balls();
         status << f.find<QLabel>(u"Picture7"_s)->text();
+        // Clicks while the balls roll are not taken: no second run, no exit inside this one.
+        if (seen.size() == 5) {
+            f.click(u"PClearAll"_s);
+            f.click(u"PExit"_s);
+            QTest::keyClick(f.w.get(), Qt::Key_C, Qt::AltModifier);
+        }
     };
     f.click(u"PCalc"_s);
+    QVERIFY(f.w->isVisible());
+    QCOMPARE(f.t.nav.menuShown, 0);
+    QVERIFY(!f.grid()->text(1, 1).isEmpty());
     QCOMPARE(seen.size(), 31);
     const QList<BallColors::Frame> frames = BallColors::animation();
     QList<BallColors::Colors> paused;
