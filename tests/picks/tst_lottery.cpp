@@ -441,6 +441,8 @@ void TestLottery::screenshots()
     empty.type(u"InHighNum"_s, u"60"_s);
     empty.click(u"CalcAllNum"_s);
     QVERIFY(empty.w->grab().save(folder + u"/lottery_norecords.png"_s));
+    empty.click(u"PHelp"_s);
+    QVERIFY(empty.w->grab().save(folder + u"/lottery_help.png"_s));
 }
 
 QTEST_MAIN(TestLottery)
