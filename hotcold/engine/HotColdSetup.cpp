@@ -71,6 +71,12 @@ HotColdOpening OpenHotCold(App& app, HotColdVars& vars)
     return open;
 }
 
+int MakeHCDGridShape(SharedState& state)
+{
+    ++state.PickCols;
+    return state.PickCols * 575 + 10;
+}
+
 QString CountBoxLeave(App& app, const QString& text)
 {
     SharedState& s = app.state;
