@@ -187,6 +187,26 @@ HotColdChart sortedChart(const SharedState& state)
     return chart;
 }
 
+void MakeHGraph(const SharedState& state, HotColdView& view)
+{
+    view.drawChart(HotColdList::Hot, sortedChart(state));
+}
+
+void MakeCGraph(App& app, HotColdVars& vars, HotColdView& view)
+{
+    if (vars.DiffNums < ListLength) {
+        app.message(Msg::TooFewDifferent, std::nullopt, Str(vars.DiffNums));
+        vars.NoData = 1;
+        return;
+    }
+    view.drawChart(HotColdList::Cold, sortedChart(app.state));
+}
+
+void MakeDGraph(const SharedState& state, HotColdView& view)
+{
+    view.drawChart(HotColdList::Due, sortedChart(state));
+}
+
 void HCDCalc(App& app, HotColdVars& vars, HotColdView& view)
 {
     SharedState& s = app.state;
@@ -198,22 +218,17 @@ void HCDCalc(App& app, HotColdVars& vars, HotColdView& view)
 
     s.ModeFlag = 1;
     HCDSortCount(s, vars);
-    view.drawChart(HotColdList::Hot, sortedChart(s));
+    MakeHGraph(s, view);
 
     s.ModeFlag = 2;
     HCDSortCount(s, vars);
-    if (vars.DiffNums < ListLength) {
-        app.message(Msg::TooFewDifferent, std::nullopt, Str(vars.DiffNums));
-        vars.NoData = 1;
-    } else {
-        view.drawChart(HotColdList::Cold, sortedChart(s));
-    }
+    MakeCGraph(app, vars, view);
 
     s.ModeFlag = 3;
     vars.CountInWindow = 0;
     HCDCount(s, vars);
     HCDSortCount(s, vars);
-    view.drawChart(HotColdList::Due, sortedChart(s));
+    MakeDGraph(s, view);
 
     // Between runs ModeFlag is 0 everywhere; the graph window reads 10 from it.
     s.ModeFlag = 0;

@@ -54,6 +54,13 @@ void HCDSortCount(SharedState& state, HotColdVars& vars);
 // numbers in the window it shows message 51 and sets NoData.
 void HCDCalc(App& app, HotColdVars& vars, HotColdView& view);
 
+// The charts of rows 1..10 of NumStatA, each drawn right after its list's sort.
+// MakeCGraph is where too little data is reported: below ten different numbers it
+// shows message 51, sets NoData and leaves the cold chart as it was.
+void MakeHGraph(const SharedState& state, HotColdView& view);
+void MakeCGraph(App& app, HotColdVars& vars, HotColdView& view);
+void MakeDGraph(const SharedState& state, HotColdView& view);
+
 // The number (column 0) or value (column 1) of entry k (1..10) of a stored list;
 // an entry never stored reads 0.
 qint16 listEntry(const SharedState& state, HotColdList list, int k, int column);

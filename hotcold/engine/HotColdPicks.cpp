@@ -144,6 +144,7 @@ void moveEmptyLast(SharedState& state)
 
 void SuffleHCD(App& app, HotColdView& view)
 {
+    app.feedback.setBusy(true);
     for (int k = 0; k < 5; ++k) {
         view.setShuffleCaption(QStringLiteral("Shuffling"));
         app.clock.pause(200);
@@ -151,6 +152,7 @@ void SuffleHCD(App& app, HotColdView& view)
         app.clock.pause(200);
     }
     view.setShuffleCaption(QString());
+    app.feedback.setBusy(false);
 }
 
 QStringList setCells(const SharedState& state, int set)

@@ -35,7 +35,8 @@ void HCDSortRange(App& app, HotColdView& view, HotColdCounts counts);
 // Moves the empty places (0) of every set to its end, keeping the order of the rest.
 void moveEmptyLast(SharedState& state);
 
-// "Shuffling" and "Picking" five times each, 0.2 seconds apiece, then an empty caption.
+// "Shuffling" and "Picking" five times each, 0.2 seconds apiece, then an empty
+// caption; the busy pointer shows meanwhile.
 void SuffleHCD(App& app, HotColdView& view);
 
 // Row s of the sets grid: the set number, then each place as "##" in 2 characters.

@@ -21,7 +21,12 @@ struct FakeView : HotColdView {
     }
     QString numPlaysText() const override { return numPlays; }
     void setNumPlaysText(const QString& text) override { numPlays = text; }
-    void setShuffleCaption(const QString& caption) override { captions << caption; }
+    void setShuffleCaption(const QString& caption) override
+    {
+        captions << caption;
+        if (feedback)
+            busyAtCaption << feedback->busy;
+    }
     void showSet(int set, const QStringList& cells) override { sets[set] = cells; }
     void closeHelp() override { calls << QStringLiteral("close help"); }
 
@@ -29,6 +34,8 @@ struct FakeView : HotColdView {
     QMap<int, HotColdChart> charts;
     QString numPlays = QStringLiteral(" 1");
     QStringList captions;
+    const RecordingFeedback* feedback = nullptr; // when set, the pointer is noted at each caption
+    QList<bool> busyAtCaption;
     QMap<int, QStringList> sets;
 };
 

@@ -303,6 +303,7 @@ void TestHotColdPicks::setCountAboveTenFallsBack()
 void TestHotColdPicks::shuffleCaptions()
 {
     Picks p(6, 49, sixFrom49());
+    p.view.feedback = &p.t.feedback;
     p.calculate(2, 2, 2, 1);
     QStringList expected;
     for (int i = 0; i < 5; ++i)
@@ -310,6 +311,8 @@ void TestHotColdPicks::shuffleCaptions()
     expected << QString();
     QCOMPARE(p.view.captions, expected);
     QCOMPARE(p.t.clock.paused, 2000);
+    QCOMPARE(p.view.busyAtCaption, QList<bool>(11, true));
+    QVERIFY(!p.t.feedback.busy);
 }
 
 void TestHotColdPicks::tooFewDifferentMakesNoSets()
