@@ -87,6 +87,7 @@ private Q_SLOTS:
     void setsFromTheLists_data();
     void setsFromTheLists();
     void coldNeverRepeatsHotInASet();
+    void listNotMadeGivesMessage7AndBlanks_data();
     void listNotMadeGivesMessage7AndBlanks();
     void oneFailureCounterPerPass();
     void noRecords();
@@ -201,8 +202,17 @@ void TestHotColdPicks::coldNeverRepeatsHotInASet()
     }
 }
 
+void TestHotColdPicks::listNotMadeGivesMessage7AndBlanks_data()
+{
+    QTest::addColumn<int>("due");
+    QTest::newRow("due 2") << 2;
+    // A single due place: only comparing the place itself refuses the 0.
+    QTest::newRow("due 1") << 1;
+}
+
 void TestHotColdPicks::listNotMadeGivesMessage7AndBlanks()
 {
+    QFETCH(int, due);
     // 6 of the 15 numbers are in the last record, so only 9 have a due value: the due
     // list is never made and holds zeros, none of which may become a pick.
     Records recs;
@@ -211,7 +221,7 @@ void TestHotColdPicks::listNotMadeGivesMessage7AndBlanks()
                         (r + 7) % 15 + 1});
     Picks p(6, 15, recs);
     QCOMPARE(listOf(p.t.state, HotColdList::Due), QList<int>(10, 0));
-    p.calculate(2, 2, 2, 3);
+    p.calculate(2, 2, due, 3);
 
     QCOMPARE(p.t.dialogs.messages, QList<int>{7});
     QCOMPARE(p.t.dialogs.messageTexts, QStringList{"Not enough Data"});

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void quickHelp();
     void tooFewDifferentNumbers();
     void exitReturnsToPickAWinner();
+    void inputWaitsWhileShuffling();
 };
 
 void TestLHotCold::opens()
@@ -486,6 +487,51 @@ void TestLHotCold::exitReturnsToPickAWinner()
     g.button(QStringLiteral("ExitHotCold"))->click();
     QCOMPARE(g.t.nav.menuShown, 1);
     QCOMPARE(g.t.nav.caption, QStringLiteral(" Qorvane Lottery Menu"));
+}
+
+void TestLHotCold::inputWaitsWhileShuffling()
+{
+    // The real pauses let events through so that the captions repaint; a click on Exit
+    // or another Calculate arriving then must not act under the running Calculate.
+    struct ActingClock : FixedClock {
+        void pause(int ms) override
+        {
+            FixedClock::pause(ms);
+            if (act)
+                act();
+        }
+        std::function<void()> act;
+    };
+    TestApp t;
+    load(t, 6, 49, pattern(60, 6, 49));
+    t.state.PersEntries = 1;
+    t.nav.registered << QStringLiteral("Lottery");
+    ActingClock clock;
+    App app{t.state, t.dialogs, clock, t.random, t.feedback, t.printer, t.app.programFolder};
+    WindowContext ctx{app, t.nav};
+    LHotCold w(ctx);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    auto* exit = w.findChild<QPushButton*>(QStringLiteral("ExitHotCold"));
+    auto* calc = w.findChild<QPushButton*>(QStringLiteral("CalcHCD"));
+    int pauses = 0;
+    clock.act = [&] {
+        ++pauses;
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+        QTest::mouseClick(calc, Qt::LeftButton);
+    };
+    QTest::mouseClick(calc, Qt::LeftButton);
+    clock.act = nullptr;
+
+    QCOMPARE(pauses, 10);
+    QVERIFY(w.isVisible());
+    QVERIFY(t.nav.opened.isEmpty());
+    QVERIFY(!w.findChild<TextGrid*>(QStringLiteral("HCDGrid"))->text(1, 1).trimmed().isEmpty());
+    // Afterwards the window answers again.
+    QTest::mouseClick(exit, Qt::LeftButton);
+    QCOMPARE(t.nav.opened, QStringList{"Lottery"});
 }
 
 QTEST_MAIN(TestLHotCold)
