@@ -30,7 +30,9 @@ void printList(PrintDocument& doc, const SharedState& s, HotColdList list, const
 void PrintHCD(App& app, const HotColdPrintBoxes& boxes)
 {
     SharedState& s = app.state;
-    const bool made = s.PickGrid.rows() > 1 && s.PickGrid.cols() > 1 && s.PickGrid.at(1, 1) != 0;
+    // PickGrid is shared with Pick-a-Winner, whose sets may still stand in it when this
+    // window opens; PickRows is 0 until this window's first Calculate.
+    const bool made = s.PickRows > 0 && s.PickGrid.rows() > 1 && s.PickGrid.cols() > 1 && s.PickGrid.at(1, 1) != 0;
     if (!made) {
         app.message(Msg::NoDataToPrint);
         return;

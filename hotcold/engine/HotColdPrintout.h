@@ -13,5 +13,5 @@ struct HotColdPrintBoxes {
 };
 
 // Prints the draw window, the three stored lists and the sets of PickGrid. Message 1
-// when no sets were made; asks question 1 first.
+// when no sets were made since the window opened; asks question 1 first.
 void PrintHCD(App& app, const HotColdPrintBoxes& boxes);

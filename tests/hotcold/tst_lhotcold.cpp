@@ -108,6 +108,7 @@ private Q_SLOTS:
     void tooFewDifferentNumbers();
     void exitReturnsToPickAWinner();
     void inputWaitsWhileShuffling();
+    void printsOnlyItsOwnSets();
 };
 
 void TestLHotCold::opens()
@@ -532,6 +533,22 @@ void TestLHotCold::inputWaitsWhileShuffling()
     // Afterwards the window answers again.
     QTest::mouseClick(exit, Qt::LeftButton);
     QCOMPARE(t.nav.opened, QStringList{"Lottery"});
+}
+
+void TestLHotCold::printsOnlyItsOwnSets()
+{
+    // Pick-a-Winner's sets are still in the shared PickGrid when this window opens.
+    TestApp t;
+    load(t, 6, 49, pattern(60, 6, 49));
+    t.state.PickGrid.resize(22, 12);
+    t.state.PickGrid.at(1, 1) = 5;
+    t.state.PickRows = 3;
+    LHotCold w(t.context);
+    w.show();
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("PrintHCD")), Qt::LeftButton);
+    QCOMPARE(t.dialogs.messages, QList<int>{1});
+    QVERIFY(t.dialogs.questions.isEmpty());
+    QVERIFY(t.printer.documents.empty());
 }
 
 QTEST_MAIN(TestLHotCold)
