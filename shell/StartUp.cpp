@@ -13,12 +13,15 @@
 void StartUp(App& app, Navigator& nav)
 {
     nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
-    // The first file dialog opens in the current folder.
-    QDir::setCurrent(app.startFolder());
     SharedState& s = app.state;
     s.sizeTables();
     Settings::ReadSettings(s, app.settingsFile());
+    // The first start of an installed program makes the documents folder, so this
+    // comes first. The first file dialog opens in the current folder; a documents
+    // folder the user removed leaves it in the home folder.
     setUpUserFolders(app);
+    if (!QDir::setCurrent(app.startFolder()))
+        QDir::setCurrent(QDir::homePath());
     s.NumCols = static_cast<qint16>(s.PersPicks + 2);
     s.HighNum = s.PersHigh;
 }
