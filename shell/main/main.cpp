@@ -12,6 +12,7 @@
 #include "shell/engine/CommandLine.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTimer>
@@ -59,6 +60,8 @@ int main(int argc, char* argv[])
     if (command.action != CommandLine::Action::Start)
         return printAnswer(command);
     QGuiApplication::setDesktopFileName(QStringLiteral(QLS_APP_ID));
+    // The installed icon; a program run from its build folder has none.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QLS_APP_ID)));
     // The frame's close ends the program, after the question about unsaved records.
     QApplication::setQuitOnLastWindowClosed(false);
     ShortDate::useLocale(QLocale::system());
