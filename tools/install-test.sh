@@ -75,7 +75,7 @@ env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFO
     "${as_user[@]}" "$prefix/bin/qorvane" "$share/qorvane/Sample.Lto" >"$work/program.log" 2>&1 &
 pid=$!
 settings=$home/.config/qorvane/Personal.Lot
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -f "$settings" ] && [ -f "$home/Documents/Sample.Lto" ] && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
