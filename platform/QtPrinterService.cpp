@@ -4,6 +4,7 @@
 #include "platform/PrintRenderer.h"
 
 #include <QPrintPreviewDialog>
+#include <QPainter>
 #include <QPrinter>
 
 QtPrinterService::QtPrinterService(std::function<QWidget*()> parent)
@@ -22,5 +23,31 @@ void QtPrinterService::print(const PrintDocument& document)
     preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&document](QPrinter* target) { paintDocument(*target, document); });
+    preview.exec();
+}
+
+void QtPrinterService::printImage(const QImage& image)
+{
+    if (image.isNull())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Qorvane Lottery System"));
+    // A window image is wider than high; it fills more of a landscape page.
+    if (image.width() > image.height())
+        printer.setPageOrientation(QPageLayout::Landscape);
+    QWidget* over = parent_ ? parent_() : nullptr;
+    QPrintPreviewDialog preview(&printer, over);
+    preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&image](QPrinter* target) {
+        QPainter painter(target);
+        if (!painter.isActive())
+            return;
+        const QRect page = painter.viewport();
+        QSize size = image.size();
+        size.scale(page.size(), Qt::KeepAspectRatio);
+        painter.setViewport(page.x(), page.y(), size.width(), size.height());
+        painter.setWindow(image.rect());
+        painter.drawImage(0, 0, image);
+    });
     preview.exec();
 }
