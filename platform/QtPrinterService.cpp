@@ -40,14 +40,8 @@ void QtPrinterService::printImage(const QImage& image)
     preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&image](QPrinter* target) {
         QPainter painter(target);
-        if (!painter.isActive())
-            return;
-        const QRect page = painter.viewport();
-        QSize size = image.size();
-        size.scale(page.size(), Qt::KeepAspectRatio);
-        painter.setViewport(page.x(), page.y(), size.width(), size.height());
-        painter.setWindow(image.rect());
-        painter.drawImage(0, 0, image);
+        if (painter.isActive())
+            drawImagePage(painter, image, QRectF(QPointF(0, 0), QSizeF(painter.viewport().size())));
     });
     preview.exec();
 }
