@@ -158,23 +158,28 @@ void LGraph::Printer3Click()
     m_colorPrint = choice == GraphPrintChoice::Colour ? 1 : 0;
     redraw();
 
-    ctx_.app.feedback.setBusy(true);
-    // Whatever the printer does, cancelled or failed, the window comes back as it was.
-    const auto restore = qScopeGuard([this] {
-        resize(clientPixels(NormalSize));
+    QImage image;
+    {
+        ctx_.app.feedback.setBusy(true);
+        // The window comes back as it was whatever happens to the image or the printer.
+        const auto restore = qScopeGuard([this] {
+            resize(clientPixels(NormalSize));
+            layOut();
+            const QPoint place = Placement::childPosition(WindowName::LGraph, ctx_.state().FrameClass);
+            move(Twips::point(place.x(), place.y()));
+            BarChartData shown = m_printData;
+            shown.monochrome = false;
+            LotoGraph->setData(shown);
+            ctx_.app.feedback.setBusy(false);
+            m_colorPrint = 0;
+        });
+        resize(clientPixels(PrintSize));
         layOut();
-        const QPoint place = Placement::childPosition(WindowName::LGraph, ctx_.state().FrameClass);
-        move(Twips::point(place.x(), place.y()));
-        BarChartData shown = m_printData;
-        shown.monochrome = false;
-        LotoGraph->setData(shown);
-        ctx_.app.feedback.setBusy(false);
-        m_colorPrint = 0;
-    });
-    resize(clientPixels(PrintSize));
-    layOut();
-    LotoGraph->setData(m_printData);
-    const QImage image = grab().toImage();
+        LotoGraph->setData(m_printData);
+        image = grab().toImage();
+    }
+    // The page is taken: the print preview, which waits on the user, opens over the
+    // window as it was and under the normal pointer; cancelling it leaves nothing to undo.
     ctx_.app.printer.printImage(image);
 }
 

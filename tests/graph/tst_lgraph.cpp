@@ -246,17 +246,14 @@ void TestLGraph::print()
         f.t.dialogs.questionAnswers.enqueue(a);
 
     int reached = 0;
-    QRect chartArea;
     f.t.printer.failImages = printerFails;
     f.t.printer.onImage = [&](const QImage& image) {
         ++reached;
-        QVERIFY(f.t.feedback.busy);
-        QCOMPARE(f.w->size(), Twips::size(9530 - 70, 5900 - 45));
-        QCOMPARE(image.size(), f.w->size() * image.devicePixelRatio());
-        chartArea = f.chart()->geometry();
-        // The buttons are part of the page, under the chart.
-        QVERIFY(QRect(QPoint(0, 0), f.w->size()).contains(f.button("ExitGrp")->geometry()));
-        QVERIFY(f.button("ExitGrp")->geometry().top() >= chartArea.bottom());
+        // The page is the window at 9530 x 5900 twips outside, less its border.
+        QCOMPARE(image.size() / image.devicePixelRatio(), Twips::size(9530 - 70, 5900 - 45));
+        // The window is back and the pointer normal while the preview waits on the user.
+        QCOMPARE(f.w->size(), normal);
+        QVERIFY(!f.t.feedback.busy);
     };
     f.click("Printer3");
 
@@ -274,7 +271,14 @@ void TestLGraph::print()
     if (printed == 0)
         return;
     const QImage page = f.t.printer.images.first().convertToFormat(QImage::Format_RGB32);
+    // The chart fills the page above the button strip; the buttons are on it too.
+    const QRect chartArea(0, 0, page.width(), page.height() - Twips::toPixels(465) - 1);
     QCOMPARE(allGrey(page, chartArea), !colour);
+    bool captions = false;
+    for (int y = chartArea.bottom() + 1; y < page.height() && !captions; ++y)
+        for (int x = 0; x < page.width() && !captions; ++x)
+            captions = qGray(page.pixel(x, y)) < 64;
+    QVERIFY(captions);
 }
 
 void TestLGraph::exitReturnsToCaller_data()
