@@ -14,8 +14,8 @@
 
 namespace {
 
-// The description's window sizes are outer sizes; a child of the frame has no border
-// of its own, so its client area is the outer size less the border of a tool window.
+// Window sizes are reckoned as outer sizes, border included; a child of the frame has
+// no border of its own, so it takes the outer size less a tool window's border.
 const QSize Border(9550 - 9480, 6450 - 6405);
 const QSize NormalSize(9550, 6450);
 const QSize PrintSize(9530, 5900);
