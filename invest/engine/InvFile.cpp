@@ -66,7 +66,7 @@ std::optional<Sheet> read(QByteArrayView bytes)
         std::optional<Cell> description = reader.cell();
         if (!description || !validDescription(*description) || reader.lineEnds() != k)
             return std::nullopt;
-        std::optional<Cell> amount = reader.cell();
+        std::optional<Cell> amount = reader.numberCell();
         if (!amount || !validAmount(*amount))
             return std::nullopt;
         // Each row ends its line; the last one may end the file instead.
