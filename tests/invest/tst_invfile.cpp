@@ -6,6 +6,7 @@
 #include "invest/engine/InvFile.h"
 #include "invest/engine/InvSheet.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void openCancelled();
     void saveNeedsCalculatedRows();
     void saveCancelledOrFailed();
+    void sampleSheet();
+    void seedsAndCrashesReplay();
 };
 
 void TestInvFile::layout()
@@ -202,6 +205,53 @@ void TestInvFile::saveCancelledOrFailed()
     QCOMPARE(app.dialogs.messages, QList<int>{Msg::BadSheetName});
     QVERIFY(app.state.InvFilePath.isEmpty());
     QCOMPARE(app.state.FileDlgMode, qint16(0));
+}
+
+// The sample beside the program opens with its sub-totals, and a save of it
+// unchanged writes the same bytes.
+void TestInvFile::sampleSheet()
+{
+    const QString path = testDataDir() + QStringLiteral("/Sample.inv");
+    TestApp app;
+    app.state.CurrSym = QStringLiteral("$");
+    app.dialogs.answerFiles({path});
+    QCOMPARE(InvFile::OpenSheetFile(app.app), InvFile::OpenResult::Loaded);
+    const InvSheet::Fixed4 total = InvSheet::Recalc(app.state);
+    QCOMPARE(total, InvSheet::Fixed4(201000));
+    QCOMPARE(app.state.InvRows, 14.0f);
+    int subTotals = 0;
+    for (int r = 1; r <= 14; ++r)
+        subTotals += InvSheet::isSubTotal(app.state.InvData.at(r, 0)) ? 1 : 0;
+    QCOMPARE(subTotals, 3);
+    QCOMPARE(InvSheet::ShowSheet(app.state, total, InvSheet::Separators())[17][1], QStringLiteral("$20.10"));
+    QCOMPARE(InvFile::write(app.state), readBytes(path));
+}
+
+// Every seed and every input that once crashed the fuzz target: read, calculated and
+// written again, the file reads back with the same row count.
+void TestInvFile::seedsAndCrashesReplay()
+{
+    const QString source = QString::fromLocal8Bit(qgetenv("QLS_SOURCE_DIR"));
+    QVERIFY2(!source.isEmpty(), "QLS_SOURCE_DIR must name the source tree");
+    int replayed = 0;
+    for (const QString& folder : {QStringLiteral("/fuzz/corpus/invfile"), QStringLiteral("/fuzz/crashes/fuzz_invfile")}) {
+        const QDir dir(source + folder);
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            if (name == u"README")
+                continue;
+            TestApp app;
+            std::optional<InvFile::Sheet> sheet = InvFile::read(readBytes(dir.filePath(name)));
+            ++replayed;
+            if (!sheet)
+                continue;
+            app.state.InvRows = sheet->InvRows;
+            app.state.InvData = std::move(sheet->InvData);
+            InvSheet::Recalc(app.state);
+            const std::optional<InvFile::Sheet> again = InvFile::read(InvFile::write(app.state));
+            QVERIFY2(again && again->InvRows == app.state.InvRows, qPrintable(name));
+        }
+    }
+    QVERIFY(replayed > 0);
 }
 
 QTEST_MAIN(TestInvFile)
