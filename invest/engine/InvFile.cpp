@@ -34,8 +34,6 @@ bool validDescription(const Cell& cell)
 
 bool validAmount(const Cell& cell)
 {
-    if (cell.kind() == Cell::Kind::Date)
-        return false;
     const double v = numericValue(cell);
     return std::isfinite(v) && std::fabs(v) < InvSheet::AmountLimit;
 }
@@ -67,7 +65,10 @@ std::optional<Sheet> read(QByteArrayView bytes)
         if (!description || !validDescription(*description) || reader.lineEnds() != k)
             return std::nullopt;
         std::optional<Cell> amount = reader.numberCell();
-        if (!amount || !validAmount(*amount))
+        // A sub-total row's amount is the sum of up to 105 amounts and is recomputed
+        // on opening; only the amounts that are added up must fit their limit.
+        if (!amount || amount->kind() == Cell::Kind::Date
+            || (!InvSheet::isSubTotal(*description) && !validAmount(*amount)))
             return std::nullopt;
         // Each row ends its line; the last one may end the file instead.
         const bool ended = reader.lineEnds() == k + 1

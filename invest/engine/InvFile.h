@@ -23,7 +23,8 @@ struct Sheet {
 
 // Parses the raw bytes (CRLF, LF or CR line ends). nullopt when they are not in the
 // layout: a count that is not a whole number, a row not on its own line of two
-// fields, a description that is not text, or an amount beyond twelve digits.
+// fields, a description that is not text, or an amount that is added up (any row but
+// a sub-total) beyond twelve digits.
 std::optional<Sheet> read(QByteArrayView bytes);
 
 // The complete file for InvRows and InvData, CRLF line ends; rows 106..111 are

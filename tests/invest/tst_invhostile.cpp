@@ -71,6 +71,9 @@ void TestInvHostile::open_data()
     QTest::newRow("date as amount") << sheet("1", {"\"Day\",#2004-01-03#"}) << -1 << "";
     QTest::newRow("15-digit amount") << sheet("1", {"\"Huge\",123456789012345"}) << -1 << "";
     QTest::newRow("15-digit amount as text") << sheet("1", {"\"Huge\",\"-123456789012345\""}) << -1 << "";
+    // Sub-totals are recomputed on opening, and may well exceed one amount's limit.
+    QTest::newRow("huge sub-total amount") << sheet("3", {"\"A\",1", "\"B\",2", "\"Sub Total\",123456789012345678"})
+                                           << 3 << "$3.00";
     QTest::newRow("12-digit amount") << sheet("1", {"\"Large\",-999999999999.99"}) << 1
                                      << "$-999,999,999,999.99";
     QTest::newRow("unterminated quote") << sheet("1", {"\"Open,5"}) << -1 << "";
