@@ -227,8 +227,6 @@ void LInvTrack::showEdit(const CellEdit::KeyResult& result)
 {
     if (result.kind != CellEdit::KeyResult::Kind::Changed)
         return;
-    // The edited cell is the one of CurRow and CurCol, wherever a click left the view.
-    IGrid->setCurrentIndex(m_model->index(m_cursor.CurRow - 1, m_cursor.CurCol));
     m_model->setText(m_cursor.CurRow, m_cursor.CurCol, result.shown);
     IChange->show();
     m_savePending = true;
