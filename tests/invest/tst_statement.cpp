@@ -4,6 +4,7 @@
 #include "core/Cell.h"
 #include "core/Names.h"
 #include "core/PrintDocument.h"
+#include "invest/engine/InsertLine.h"
 #include "invest/engine/InvSheet.h"
 #include "invest/engine/Statement.h"
 
@@ -127,23 +128,30 @@ void TestStatement::refusals()
     QCOMPARE(int(t.printer.documents.size()), 1);
 }
 
+// Inserts into a full sheet are refused, so the printout still ends at row 105.
 void TestStatement::fullSheetAfterRepeatedInserts()
 {
     TestApp t;
     t.state.CurrSym = QStringLiteral("$");
     std::vector<std::pair<QString, Cell>> rows;
-    for (int i = 1; i <= 105; ++i)
+    for (int i = 1; i <= 104; ++i)
         rows.push_back({QStringLiteral("Row %1").arg(i), Cell::number(1)});
     sheet(t.state, rows);
+    InvSheet::Recalc(t.state);
+    for (int i = 0; i < 4; ++i)
+        if (InsertLine::insertAt(t.app, 10) == InsertLine::Result::Inserted)
+            InvSheet::Recalc(t.state);
+    QCOMPARE(t.state.InvRows, 105.0f);
     const InvSheet::Fixed4 total = InvSheet::Recalc(t.state);
     t.dialogs.answerQuestions({true});
     Statement::IPrinter(t.app, total);
     QCOMPARE(int(t.printer.documents.size()), 1);
     const QString text = documentText(*t.printer.documents[0]);
-    QVERIFY(text.contains(QStringLiteral("Row 105")));
-    QVERIFY(!text.contains(QStringLiteral("Row 106")));
-    QCOMPARE(int(text.count(QStringLiteral("        1.00\n"))), 105);
-    QVERIFY(text.contains(QStringLiteral("     $105.00\n")));
+    QVERIFY(text.contains(QStringLiteral("BlankLine")));
+    QVERIFY(text.contains(QStringLiteral("Row 104")));
+    QCOMPARE(int(text.count(QStringLiteral("        1.00\n"))), 104);
+    QVERIFY(text.contains(QStringLiteral("Total") + QString(42, u' ') + QStringLiteral("      $104.00\n")));
+    QVERIFY(!text.contains(QStringLiteral("Row 105")));
 }
 
 QTEST_MAIN(TestStatement)
