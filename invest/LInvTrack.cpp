@@ -82,6 +82,7 @@ LInvTrack::LInvTrack(WindowContext& ctx, QWidget* parent)
     SharedState& s = m_ctx.state();
     m_ctx.nav.setCaption(QStringLiteral(" Investment Tracker"));
     InvSheet::emptySheet(s);
+    s.InvFilePath.clear();
     s.ClickedRec = 0;
     SetupSheet();
     Recalc();
