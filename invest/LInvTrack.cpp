@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <utility>
 #include <QTableView>
 
 namespace {
@@ -83,6 +85,8 @@ LInvTrack::LInvTrack(WindowContext& ctx, QWidget* parent)
     m_ctx.nav.setCaption(QStringLiteral(" Investment Tracker"));
     InvSheet::emptySheet(s);
     s.InvFilePath.clear();
+    if (!s.StartSheet.isEmpty())
+        InvFile::LoadSheetFrom(m_ctx.app, std::exchange(s.StartSheet, QString()));
     s.ClickedRec = 0;
     SetupSheet();
     Recalc();

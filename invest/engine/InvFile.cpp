@@ -109,21 +109,27 @@ OpenResult OpenSheetFile(App& app)
         endFileOperation(s);
         return OpenResult::Cancelled;
     }
+    const OpenResult result = LoadSheetFrom(app, s.FilePath);
+    endFileOperation(s);
+    return result;
+}
+
+OpenResult LoadSheetFrom(App& app, const QString& path)
+{
+    SharedState& s = app.state;
     QByteArray bytes;
     std::optional<Sheet> sheet;
-    if (readWholeFile(s.FilePath, &bytes))
+    if (readWholeFile(path, &bytes))
         sheet = read(bytes);
     if (!sheet) {
         app.message(Msg::FileNotFound);
         InvSheet::emptySheet(s);
         s.InvFilePath.clear();
-        endFileOperation(s);
         return OpenResult::Failed;
     }
     s.InvRows = sheet->InvRows;
     s.InvData = std::move(sheet->InvData);
-    s.InvFilePath = QFileInfo(s.FilePath).fileName();
-    endFileOperation(s);
+    s.InvFilePath = QFileInfo(path).fileName();
     return OpenResult::Loaded;
 }
 

@@ -37,6 +37,8 @@ enum class OpenResult { Cancelled, Loaded, Failed };
 // file's, or message 13 and an empty sheet. FileDlgMode and FilePath end at 0 and "".
 // The caller recalculates, as the rows of a file are compacted on opening.
 OpenResult OpenSheetFile(App& app);
+// The same without the dialog, for a sheet named on the command line.
+OpenResult LoadSheetFrom(App& app, const QString& path);
 
 // The file part of Save File: message 15 when no rows were calculated, else the dialog
 // (mode 4) and an atomic write, message 25 when it fails. True only when the file was
