@@ -1,0 +1,188 @@
+#include "checkwin/engine/MatchSearch.h"
+
+#include "core/App.h"
+#include "core/Cell.h"
+#include "core/Names.h"
+#include "core/SharedState.h"
+#include "core/TextFormat.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int MinGridRows = 20;
+constexpr int FirstNumberCol = 2;
+
+bool isEmptyBox(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+QString boxText(const QStringList& boxes, int i)
+{
+    return i < boxes.size() ? boxes.at(i) : QString();
+}
+
+// Messages 5 and 38 for one box; an empty box passes.
+bool boxAllowed(App& app, const QString& text)
+{
+    if (isEmptyBox(text))
+        return true;
+    const double v = Val(text);
+    if (v > app.state.HighNum) {
+        app.message(Msg::NumberTooHigh, text);
+        return false;
+    }
+    if (v < 1) {
+        app.message(Msg::ZeroNotAllowed);
+        return false;
+    }
+    return true;
+}
+
+// The boxes' checks in their order; the first failure shows its message.
+bool boxesAllowed(App& app, const QStringList& boxes, int picks, int minMatch)
+{
+    for (int i = 0; i < picks; ++i) {
+        if (!boxAllowed(app, boxText(boxes, i)))
+            return false;
+        // Tried once box 0 has passed: with the boxes filled from the left an empty
+        // box at the minimum's place means fewer numbers than the minimum.
+        if (i == 0 && isEmptyBox(boxText(boxes, minMatch - 1))) {
+            app.message(Msg::MinMatchTooHigh);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool hasDuplicates(const std::vector<double>& numbers)
+{
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            if (numbers[i] == numbers[j])
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int CheckPicks(const SharedState& state)
+{
+    return std::clamp<int>(state.NumCols, FirstNumberCol, Limits::DrawCols) - FirstNumberCol;
+}
+
+QString MatchNumStart(int picks)
+{
+    return picks < 4 ? QStringLiteral(" 1") : QStringLiteral(" 3");
+}
+
+MatchNumLeaveResult MatchNumLeave(App& app, const QString& text)
+{
+    SharedState& s = app.state;
+    MatchNumLeaveResult out{text, false};
+    if (s.InputState == 0)
+        return out;
+    const double typed = Val(text);
+    if (s.InputState == 1) {
+        out.text = RJustify(Format(typed, u"##"), 2);
+        out.clearGrid = true;
+        s.InputState = 0;
+    }
+    const int picks = CheckPicks(s);
+    if (typed < 1 || typed > picks) {
+        app.message(Msg::MustBeFromTo, Str(picks), QStringLiteral(" 1"));
+        out.text = RJustify(Format(static_cast<double>(picks), u"##"), 2);
+        s.InputState = 0;
+    }
+    return out;
+}
+
+int MinMatchOf(const QString& matchNum, int picks)
+{
+    const std::optional<qint16> v = toInt16(Val(matchNum));
+    if (!v || *v < 1 || *v > picks)
+        return picks;
+    return *v;
+}
+
+std::optional<int> CheckNumbers(App& app, const QString& matchNum, const QStringList& boxes)
+{
+    SharedState& s = app.state;
+    s.WorkData.resize(Limits::DrawRows, Limits::DrawCols);
+    const int picks = CheckPicks(s);
+    if (picks < 1) {
+        app.message(Msg::MinMatchTooHigh);
+        return std::nullopt;
+    }
+    const int minMatch = MinMatchOf(matchNum, picks);
+    if (!boxesAllowed(app, boxes, picks, minMatch)) {
+        app.feedback.setBusy(false);
+        return std::nullopt;
+    }
+
+    // An empty box holds 0, which matches nothing: not even a 0 a loaded record holds.
+    std::vector<double> numbers;
+    for (int i = 0; i < picks; ++i) {
+        const QString text = boxText(boxes, i);
+        if (!isEmptyBox(text))
+            numbers.push_back(Val(text));
+    }
+    if (hasDuplicates(numbers)) {
+        app.message(Msg::DuplicateNumbers);
+        app.feedback.setBusy(false);
+        return std::nullopt;
+    }
+
+    app.feedback.setBusy(true);
+    const int found = SearchDraws(s, numbers, minMatch);
+    app.feedback.setBusy(false);
+    return found;
+}
+
+int SearchDraws(SharedState& state, const std::vector<double>& numbers, int minMatch)
+{
+    const int lastCol = std::clamp<int>(state.NumCols, FirstNumberCol, Limits::DrawCols) - 1;
+    const int records = std::clamp<int>(state.NumRecs, 0, std::min(state.DrawData.rows(), state.WorkData.rows()) - 1);
+    const auto typed = [&numbers](double v) { return std::find(numbers.begin(), numbers.end(), v) != numbers.end(); };
+
+    int found = 0;
+    std::array<bool, Limits::DrawCols> matched{};
+    for (int r = 1; r <= records; ++r) {
+        int matches = 0;
+        for (int c = FirstNumberCol; c <= lastCol; ++c) {
+            matched[static_cast<std::size_t>(c)] = typed(numericValue(state.DrawData.at(r, c)));
+            matches += matched[static_cast<std::size_t>(c)] ? 1 : 0;
+        }
+        // A record with nothing in common is never listed, whatever minimum is asked.
+        if (matches < std::max(minMatch, 1))
+            continue;
+        ++found;
+        state.WorkData.at(found, 0) = state.DrawData.at(r, 0);
+        state.WorkData.at(found, 1) = state.DrawData.at(r, 1);
+        for (int c = FirstNumberCol; c <= lastCol; ++c) {
+            if (matched[static_cast<std::size_t>(c)])
+                state.WorkData.at(found, c) = state.DrawData.at(r, c);
+        }
+    }
+    return found;
+}
+
+int CGridRowCount(int wanted)
+{
+    return std::max(wanted, MinGridRows);
+}
+
+QStringList CGridRowTexts(const SharedState& state, int foundCount, int gridRow)
+{
+    const int f = foundCount - gridRow + 1;
+    const int lastCol = std::clamp<int>(state.NumCols, FirstNumberCol, Limits::DrawCols) - 1;
+    QStringList texts;
+    texts << RJustify(Format(state.WorkData.at(f, 0), u"####"), 4) << Format(state.WorkData.at(f, 1), u"Short Date");
+    for (int c = FirstNumberCol; c <= lastCol; ++c)
+        texts << RJustify(Format(state.WorkData.at(f, c), u"###"), 3);
+    return texts;
+}
