@@ -145,27 +145,31 @@ std::optional<int> CheckNumbers(App& app, const QString& matchNum, const QString
 
 int SearchDraws(SharedState& state, const std::vector<double>& numbers, int minMatch)
 {
-    const int lastCol = std::clamp<int>(state.NumCols, FirstNumberCol, Limits::DrawCols) - 1;
-    const int records = std::clamp<int>(state.NumRecs, 0, std::min(state.DrawData.rows(), state.WorkData.rows()) - 1);
+    const int lastCol = std::min({int(state.NumCols), state.DrawData.cols(), state.WorkData.cols()}) - 1;
+    const int records = std::min({int(state.NumRecs), state.DrawData.rows() - 1, state.WorkData.rows() - 1});
     const auto typed = [&numbers](double v) { return std::find(numbers.begin(), numbers.end(), v) != numbers.end(); };
 
     int found = 0;
     std::array<bool, Limits::DrawCols> matched{};
     for (int r = 1; r <= records; ++r) {
+        const Cell* row = state.DrawData.row(r);
+        if (!row)
+            continue;
         int matches = 0;
         for (int c = FirstNumberCol; c <= lastCol; ++c) {
-            matched[static_cast<std::size_t>(c)] = typed(numericValue(state.DrawData.at(r, c)));
+            matched[static_cast<std::size_t>(c)] = typed(fastNumericValue(row[c]));
             matches += matched[static_cast<std::size_t>(c)] ? 1 : 0;
         }
         // A record with nothing in common is never listed, whatever minimum is asked.
         if (matches < std::max(minMatch, 1))
             continue;
         ++found;
-        state.WorkData.at(found, 0) = state.DrawData.at(r, 0);
-        state.WorkData.at(found, 1) = state.DrawData.at(r, 1);
+        Cell* out = state.WorkData.writableRow(found);
+        out[0] = row[0];
+        out[1] = row[1];
         for (int c = FirstNumberCol; c <= lastCol; ++c) {
             if (matched[static_cast<std::size_t>(c)])
-                state.WorkData.at(found, c) = state.DrawData.at(r, c);
+                out[c] = row[c];
         }
     }
     return found;
