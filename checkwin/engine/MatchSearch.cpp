@@ -7,7 +7,7 @@
 #include "core/TextFormat.h"
 
 #include <algorithm>
-#include <array>
+#include <limits>
 
 namespace {
 
@@ -147,19 +147,26 @@ int SearchDraws(SharedState& state, const std::vector<double>& numbers, int minM
 {
     const int lastCol = std::min({int(state.NumCols), state.DrawData.cols(), state.WorkData.cols()}) - 1;
     const int records = std::min({int(state.NumRecs), state.DrawData.rows() - 1, state.WorkData.rows() - 1});
-    const auto typed = [&numbers](double v) { return std::find(numbers.begin(), numbers.end(), v) != numbers.end(); };
+    // A table by value, so each drawn number costs one look-up however many were typed:
+    // entry n holds n when n was typed and NaN otherwise, which equals nothing, so one
+    // comparison also refuses a fraction. Entry 0 stands for every value out of range.
+    const double highest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
+    std::vector<double> wanted(static_cast<std::size_t>(highest) + 1, std::numeric_limits<double>::quiet_NaN());
+    for (double n : numbers)
+        wanted[static_cast<std::size_t>(n)] = n;
+    const auto typed = [table = wanted.data(), highest](double v) -> int {
+        const bool inRange = (v >= 1) & (v <= highest);
+        return table[inRange ? static_cast<int>(v) : 0] == v;
+    };
 
     int found = 0;
-    std::array<bool, Limits::DrawCols> matched{};
     for (int r = 1; r <= records; ++r) {
         const Cell* row = state.DrawData.row(r);
         if (!row)
             continue;
         int matches = 0;
-        for (int c = FirstNumberCol; c <= lastCol; ++c) {
-            matched[static_cast<std::size_t>(c)] = typed(fastNumericValue(row[c]));
-            matches += matched[static_cast<std::size_t>(c)] ? 1 : 0;
-        }
+        for (int c = FirstNumberCol; c <= lastCol; ++c)
+            matches += typed(fastNumericValue(row[c]));
         // A record with nothing in common is never listed, whatever minimum is asked.
         if (matches < std::max(minMatch, 1))
             continue;
@@ -168,7 +175,7 @@ int SearchDraws(SharedState& state, const std::vector<double>& numbers, int minM
         out[0] = row[0];
         out[1] = row[1];
         for (int c = FirstNumberCol; c <= lastCol; ++c) {
-            if (matched[static_cast<std::size_t>(c)])
+            if (typed(fastNumericValue(row[c])))
                 out[c] = row[c];
         }
     }

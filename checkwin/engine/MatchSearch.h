@@ -42,7 +42,7 @@ int MinMatchOf(const QString& matchNum, int picks);
 // found count returned; nullopt after a check's message.
 std::optional<int> CheckNumbers(App& app, const QString& matchNum, const QStringList& boxes);
 
-// The search alone, on numbers already checked (distinct, none 0): every record,
+// The search alone, on numbers already checked (whole, 1..HighNum): every record,
 // oldest first, with at least minMatch of its drawn positions holding one of the
 // numbers goes to the next row of WorkData (from row 1) with its record number, its
 // date and only the matched numbers, each in the column it was drawn in. Returns
