@@ -169,6 +169,9 @@ void TestMatchSearch::search_data()
         << QStringList{"3 - -", "4 5 -"} << " 2" << QStringList{"5", "4", ""} << QStringList{"   2|  4|  5|   "};
     QTest::newRow("a number drawn twice counts twice")
         << QStringList{"6 6 8", "6 7 8"} << " 2" << QStringList{"6", "9", ""} << QStringList{"   1|  6|  6|   "};
+    QTest::newRow("a fraction or a value out of range matches nothing")
+        << QStringList{"5.5 -5 99", "5 1 2", "4.99 60 5"} << " 1" << QStringList{"5", "", ""}
+        << QStringList{"   3|   |   |  5", "   2|  5|   |   "};
     QTest::newRow("nothing in common") << QStringList{"1 2 3", "4 5 6"} << " 1" << QStringList{"7", "8", "9"}
                                        << QStringList{};
 }
@@ -189,7 +192,7 @@ void TestMatchSearch::search()
         const QStringList numbers = records.at(r).split(u' ');
         for (int c = 0; c < 3; ++c) {
             const QString& n = numbers.at(c);
-            t.state.DrawData.at(int(r) + 1, c + 2) = n == u'-' ? Cell() : Cell::integer(qint16(n.toInt()));
+            t.state.DrawData.at(int(r) + 1, c + 2) = n == u'-' ? Cell() : Cell::number(n.toDouble());
         }
     }
 
