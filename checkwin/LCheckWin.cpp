@@ -59,8 +59,10 @@ LCheckWin::LCheckWin(WindowContext& ctx, QWidget* parent)
     MatchNum->setText(QStringLiteral(" 3"));
     MatchNum->onLeave = [this] { MatchNumLostFocus(); };
 
-    Label2 = Controls::label(this, QStringLiteral("Label2"), QStringLiteral(" Enter all numbers to check"), 120, BoxTop,
-                             2400, 330);
+    Label2 = Controls::label(this, QStringLiteral("Label2"), QStringLiteral(" Enter all numbers to check"), 120,
+                             BoxTop - 75, 2420, 480);
+    // The boxes' fixed place leaves the label too narrow for one line in most fonts.
+    Label2->setWordWrap(true);
     for (int i = 0; i < 10; ++i) {
         EntryBox* box = Controls::entryBox(app, this, QStringLiteral("CInYourNum_%1").arg(i), BoxLeft + BoxStep * i,
                                            BoxTop, BoxStep, 330);
