@@ -113,16 +113,16 @@ std::optional<int> CheckNumbers(App& app, const QString& matchNum, const QString
 {
     SharedState& s = app.state;
     s.WorkData.resize(Limits::DrawRows, Limits::DrawCols);
+    // A failed check leaves the pointer normal, whatever left it busy before.
+    app.feedback.setBusy(false);
     const int picks = CheckPicks(s);
     if (picks < 1) {
         app.message(Msg::MinMatchTooHigh);
         return std::nullopt;
     }
     const int minMatch = MinMatchOf(matchNum, picks);
-    if (!boxesAllowed(app, boxes, picks, minMatch)) {
-        app.feedback.setBusy(false);
+    if (!boxesAllowed(app, boxes, picks, minMatch))
         return std::nullopt;
-    }
 
     // An empty box holds 0, which matches nothing: not even a 0 a loaded record holds.
     std::vector<double> numbers;
@@ -133,7 +133,6 @@ std::optional<int> CheckNumbers(App& app, const QString& matchNum, const QString
     }
     if (hasDuplicates(numbers)) {
         app.message(Msg::DuplicateNumbers);
-        app.feedback.setBusy(false);
         return std::nullopt;
     }
 

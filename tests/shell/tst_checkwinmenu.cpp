@@ -2,6 +2,7 @@
 
 #include "core/Names.h"
 #include "platform/TextGrid.h"
+#include "platform/Twips.h"
 #include "shell/LotoMenu.h"
 #include "shell/MDIContainer.h"
 #include "shell/ShellNavigator.h"
@@ -36,6 +37,8 @@ void TestCheckWinMenu::opensSearchesAndReturns()
     QVERIFY(window);
     QCOMPARE(window->objectName(), QString(WindowName::LCheckWin));
     QVERIFY(window->isVisible());
+    QCOMPARE(window->parentWidget(), nav.container()->clientArea());
+    QCOMPARE(window->pos(), Twips::point(-60, -30));
     QVERIFY(!nav.menu()->isVisible());
     QCOMPARE(nav.container()->windowTitle(), QStringLiteral(" Check numbers"));
 
