@@ -56,7 +56,6 @@ LCheckWin::LCheckWin(WindowContext& ctx, QWidget* parent)
     MatchNum = Controls::entryBox(app, Frame1, QStringLiteral("MatchNum"), 4620, 330, 600, 330);
     MatchNum->setAlignment(Qt::AlignCenter);
     MatchNum->setKeys(EntryBox::Keys::Digits);
-    MatchNum->setText(QStringLiteral(" 3"));
     MatchNum->onLeave = [this] { MatchNumLostFocus(); };
 
     Label2 = Controls::label(this, QStringLiteral("Label2"), QStringLiteral(" Enter all numbers to check"), 120,
