@@ -356,8 +356,11 @@ void TestLCheckWin::exitToMenu()
     Fixture f;
     f.search(QStringLiteral("3"), SixNumbers);
     const CellTable before = f.t.state.DrawData;
-    QTest::mouseClick(f.matchNum(), Qt::LeftButton);
+    // A click into a number box sets InputState, and leaving that box checks nothing.
+    QTest::mouseClick(f.box(0), Qt::LeftButton);
+    QCOMPARE(f.t.state.InputState, qint16(1));
     f.click("CExit");
+    QVERIFY(f.t.dialogs.messages.isEmpty());
     QCOMPARE(f.t.state.InputState, qint16(0));
     QVERIFY(f.t.state.WorkData.at(1, 0).isEmpty());
     QCOMPARE(f.t.nav.caption, QStringLiteral(" Qorvane Lottery Menu"));
