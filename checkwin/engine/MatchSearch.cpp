@@ -148,14 +148,17 @@ int SearchDraws(SharedState& state, const std::vector<double>& numbers, int minM
     const int records = std::min({int(state.NumRecs), state.DrawData.rows() - 1, state.WorkData.rows() - 1});
     // A table by value, so each drawn number costs one look-up however many were typed:
     // entry n holds n when n was typed and NaN otherwise, which equals nothing, so one
-    // comparison also refuses a fraction. Entry 0 stands for every value out of range.
+    // comparison also refuses a fraction. A value is clamped into the table rather than
+    // tested, its first and last entries standing for everything outside.
     const double highest = numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
-    std::vector<double> wanted(static_cast<std::size_t>(highest) + 1, std::numeric_limits<double>::quiet_NaN());
+    const double past = highest + 1;
+    std::vector<double> wanted(static_cast<std::size_t>(past) + 1, std::numeric_limits<double>::quiet_NaN());
     for (double n : numbers)
         wanted[static_cast<std::size_t>(n)] = n;
-    const auto typed = [table = wanted.data(), highest](double v) -> int {
-        const bool inRange = (v >= 1) & (v <= highest);
-        return table[inRange ? static_cast<int>(v) : 0] == v;
+    const auto typed = [table = wanted.data(), past](double v) -> int {
+        // Written so that NaN lands on entry 0.
+        const double inTable = std::min(std::max(0.0, v), past);
+        return table[static_cast<int>(inTable)] == v;
     };
 
     int found = 0;

@@ -170,7 +170,7 @@ void TestMatchSearch::search_data()
     QTest::newRow("a number drawn twice counts twice")
         << QStringList{"6 6 8", "6 7 8"} << " 2" << QStringList{"6", "9", ""} << QStringList{"   1|  6|  6|   "};
     QTest::newRow("a fraction or a value out of range matches nothing")
-        << QStringList{"5.5 -5 99", "5 1 2", "4.99 60 5"} << " 1" << QStringList{"5", "", ""}
+        << QStringList{"5.5 -5 99", "5 1 2", "4.99 60 5", "inf nan 1e300"} << " 1" << QStringList{"5", "", ""}
         << QStringList{"   3|   |   |  5", "   2|  5|   |   "};
     QTest::newRow("nothing in common") << QStringList{"1 2 3", "4 5 6"} << " 1" << QStringList{"7", "8", "9"}
                                        << QStringList{};
