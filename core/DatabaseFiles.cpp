@@ -49,6 +49,36 @@ void endFileOperation(SharedState& state)
     state.FilePath.clear();
 }
 
+// Reads FilePath into the database in memory: the part of an open after the dialog.
+bool readDatabase(App& app)
+{
+    SharedState& s = app.state;
+    app.feedback.setBusy(true);
+    QByteArray bytes;
+    // A file that cannot be opened reads like one in neither layout.
+    DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
+        ? DrawFile::read(bytes)
+        : DrawFile::ReadResult{};
+    if (result.layout != DrawFile::Layout::Current) {
+        app.feedback.setBusy(false);
+        app.message(Msg::WrongFormat);
+    }
+    if (result.layout == DrawFile::Layout::Unreadable) {
+        app.message(Msg::FileNotFound);
+        emptyDatabase(s);
+        endFileOperation(s);
+        return false;
+    }
+
+    installDatabase(s, std::move(result.database));
+    s.FileName = fileNamePart(s.FilePath);
+    // The database in memory is now the file's: nothing is left to save.
+    s.DbChanged = 0;
+    app.feedback.setBusy(true);
+    endFileOperation(s);
+    return true;
+}
+
 } // namespace
 
 void FileDirectory(App& app)
@@ -114,30 +144,13 @@ void LoadDatabaseFile(App& app)
         endFileOperation(s);
         return;
     }
+    readDatabase(app);
+}
 
-    app.feedback.setBusy(true);
-    QByteArray bytes;
-    // A file that cannot be opened reads like one in neither layout.
-    DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
-        ? DrawFile::read(bytes)
-        : DrawFile::ReadResult{};
-    if (result.layout != DrawFile::Layout::Current) {
-        app.feedback.setBusy(false);
-        app.message(Msg::WrongFormat);
-    }
-    if (result.layout == DrawFile::Layout::Unreadable) {
-        app.message(Msg::FileNotFound);
-        emptyDatabase(s);
-        endFileOperation(s);
-        return;
-    }
-
-    installDatabase(s, std::move(result.database));
-    s.FileName = fileNamePart(s.FilePath);
-    // The database in memory is now the file's: nothing is left to save.
-    s.DbChanged = 0;
-    app.feedback.setBusy(true);
-    endFileOperation(s);
+bool LoadDatabaseFrom(App& app, const QString& path)
+{
+    app.state.FilePath = path;
+    return readDatabase(app);
 }
 
 void SaveDatabaseFile(App& app)

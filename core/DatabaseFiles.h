@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct App;
 struct DrawDatabase;
 struct SharedState;
@@ -13,6 +15,9 @@ void FileDirectory(App& app);
 // reading or writing the .Lto file, and the messages. The menu hides itself before and
 // shows the next window after.
 void LoadDatabaseFile(App& app);
+// The same open without the dialog, for a file named on the command line: true when
+// the file was read, false when its messages were shown and the database emptied.
+bool LoadDatabaseFrom(App& app, const QString& path);
 void SaveDatabaseFile(App& app);
 
 // Moving a database between the shared state and its file form.

@@ -6,6 +6,7 @@
 
 struct SharedState;
 class PrintDocument;
+class QImage;
 
 // What a file dialog is asked for; the dialog offers the one filter, selected.
 struct FileDialogRequest {
@@ -65,4 +66,7 @@ class PrinterService {
 public:
     virtual ~PrinterService() = default;
     virtual void print(const PrintDocument& document) = 0;
+    // Prints a picture (a window's image) as one page, as large as fits. A printer
+    // made only for text pages prints nothing.
+    virtual void printImage(const QImage& /*image*/) {}
 };

@@ -74,6 +74,8 @@ struct SharedState {
     float InvRows = 0;
     QString InvFilePath;
     QString InvNumIn;
+    // A sheet named on the command line: the investment tracker opens it when it opens.
+    QString StartSheet;
 };
 
 // Table shapes shared by every reader and writer of the database.

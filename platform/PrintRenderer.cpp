@@ -188,3 +188,15 @@ QImage renderPageImage(const PrintPage& page, PrintFont font, int dpi, const QPa
     painter.end();
     return image;
 }
+
+void drawImagePage(QPainter& painter, const QImage& image, const QRectF& area)
+{
+    if (image.isNull() || area.isEmpty())
+        return;
+    QSizeF size = image.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(area.topLeft(), size), image);
+    painter.restore();
+}

@@ -12,7 +12,6 @@
 #include "platform/Twips.h"
 #include "platform/WindowContext.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -175,7 +174,7 @@ void ChangeFnt::exitFonts()
     s.PersEntries = CInt(Val(InNumLines->text()));
     s.CurrSym = InSy->text().trimmed();
     // A failed write is not reported: the settings stay in effect until the program ends.
-    Settings::WriteSettings(s, QDir(m_ctx.app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
+    Settings::WriteSettings(s, m_ctx.app.settingsFile());
 
     m_ctx.nav.setCaption(Program::MenuCaption);
     accept();

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -91,6 +92,21 @@ void MDIContainer::resizeEvent(QResizeEvent* event)
 void MDIContainer::closeEvent(QCloseEvent* event)
 {
     SharedState& s = m_app.state;
+    // A tool window with unsaved work of its own (the investment sheet) asks first; a
+    // close event only asks it, the window itself stays until the program ends.
+    if (!m_ending) {
+        for (QObject* child : m_client->children()) {
+            auto* window = qobject_cast<QWidget*>(child);
+            if (!window || !window->isVisible())
+                continue;
+            QCloseEvent ask;
+            QCoreApplication::sendEvent(window, &ask);
+            if (!ask.isAccepted()) {
+                event->ignore();
+                return;
+            }
+        }
+    }
     if (!m_ending && s.DbChanged == 1 && s.NumRecs != 0) {
         if (!m_app.mayDiscardRecords()) {
             event->ignore();

@@ -67,6 +67,26 @@ bool ShellNavigator::open(const QString& windowName)
     return true;
 }
 
+bool ShellNavigator::showAgain(const QString& windowName)
+{
+    QWidget* window = nullptr;
+    for (QObject* child : m_frame->clientArea()->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w != m_menu && w->objectName() == windowName && !w->isVisible())
+            window = w;
+    }
+    if (!window)
+        return false;
+    m_menu->hide();
+    m_tool = window;
+    m_frame->setActiveChild(window);
+    window->show();
+    m_frame->placeChild(window, windowName);
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 bool ShellNavigator::openModal(const QString& windowName)
 {
     const auto it = m_modals.constFind(windowName);

@@ -7,6 +7,7 @@
 #include "platform/WindowContext.h"
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -51,9 +52,16 @@ class FixedClock : public Clock {
 public:
     QDate today() const override { return day; }
     QDateTime now() const override { return QDateTime(day, QTime(12, 0)); }
-    void pause(int milliseconds) override { paused += milliseconds; }
+    void pause(int milliseconds) override
+    {
+        paused += milliseconds;
+        if (onPause)
+            onPause(milliseconds);
+    }
     QDate day = QDate(2026, 12, 16);
     int paused = 0;
+    // Runs at every pause (e.g. to see what an animation shows at that moment).
+    std::function<void(int)> onPause;
 };
 
 class SeededRandom : public RandomSource {
@@ -78,7 +86,13 @@ public:
 class RecordingPrinter : public PrinterService {
 public:
     void print(const PrintDocument& document) override;
+    void printImage(const QImage& image) override;
     std::vector<std::shared_ptr<PrintDocument>> documents;
+    QList<QImage> images;
+    // Runs as a picture reaches the printer, before it is kept (to see the window then).
+    std::function<void(const QImage&)> onImage;
+    // A cancelled print dialog or a failed printer: the picture is not kept.
+    bool failImages = false;
 };
 
 // Navigator for testing one window alone: records what it was asked to open.
@@ -87,6 +101,7 @@ public:
     bool open(const QString& windowName) override { opened << windowName; return registered.contains(windowName); }
     bool openModal(const QString& windowName) override;
     bool isRegistered(const QString& windowName) const override { return registered.contains(windowName); }
+    bool showAgain(const QString& windowName) override { shownAgain << windowName; return registered.contains(windowName); }
     void showMenu() override { ++menuShown; }
     void setCaption(const QString& c) override { caption = c; }
     QWidget* frame() const override { return frameWidget; }
@@ -94,6 +109,7 @@ public:
     QStringList registered;
     QStringList opened;
     QStringList openedModal;
+    QStringList shownAgain;
     // Runs a registered modal window by name in tests that supply one.
     std::function<void(const QString&)> runModal;
     int menuShown = 0;
