@@ -33,7 +33,13 @@ bool readWholeFile(const QString& path, QByteArray* bytes)
         return false;
     // No file of ours comes near this; a bigger one is not a database or settings file.
     constexpr qint64 largest = 64 * 1024 * 1024;
-    QByteArray all = file.read(largest + 1);
+    if (file.size() > largest)
+        return false;
+    // Read as much as the file holds now, plus one byte that tells whether it grew
+    // past the limit meanwhile, rather than reserving the limit for every read.
+    QByteArray all = file.read(file.size() + 1);
+    if (all.size() > file.size())
+        all += file.read(largest + 1 - all.size());
     if (file.error() != QFileDevice::NoError || all.size() > largest)
         return false;
     if (bytes)

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -49,13 +50,43 @@ public:
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
-    Cell& at(int r, int c);
-    const Cell& at(int r, int c) const;
+    Cell& at(int r, int c)
+    {
+        check(r, c);
+        return writableRow(r)[c];
+    }
+    const Cell& at(int r, int c) const
+    {
+        check(r, c);
+        const Cell* cells = row(r);
+        return cells ? cells[c] : emptyCell();
+    }
+    // Row r made ready for writing: its block is created on first use.
+    Cell* writableRow(int r)
+    {
+        check(r, 0);
+        std::vector<Cell>& block = blocks_[static_cast<std::size_t>(r / RowsPerBlock)];
+        if (block.empty())
+            block.resize(static_cast<std::size_t>(RowsPerBlock) * static_cast<std::size_t>(cols_));
+        return block.data() + static_cast<std::size_t>((r % RowsPerBlock) * cols_);
+    }
+    // The cols() cells of row r for loops over whole rows; null when every cell of the
+    // row is empty and was never written.
+    const Cell* row(int r) const
+    {
+        check(r, 0);
+        const std::vector<Cell>& block = blocks_[static_cast<std::size_t>(r / RowsPerBlock)];
+        return block.empty() ? nullptr : block.data() + static_cast<std::size_t>((r % RowsPerBlock) * cols_);
+    }
     bool operator==(const CellTable& other) const;
 
 private:
     static constexpr int RowsPerBlock = 64;
-    void check(int r, int c) const;
+    static const Cell& emptyCell();
+    void check([[maybe_unused]] int r, [[maybe_unused]] int c) const
+    {
+        assert(r >= 0 && r < rows_ && c >= 0 && c < cols_);
+    }
     int rows_ = 0;
     int cols_ = 0;
     std::vector<std::vector<Cell>> blocks_;
@@ -88,6 +119,16 @@ double Val(QStringView text);
 // Numeric value of a cell: a number or integer gives itself, a text its Val, an
 // empty cell 0. A date is not converted this way and gives 0.
 double numericValue(const Cell& cell);
+// The same, kept inline for the loops over every drawn number.
+inline double fastNumericValue(const Cell& cell)
+{
+    switch (cell.kind()) {
+    case Cell::Kind::Number: return cell.asNumber();
+    case Cell::Kind::Integer: return cell.asInteger();
+    case Cell::Kind::Empty: return 0;
+    default: return numericValue(cell);
+    }
+}
 
 // Text of a cell: plain decimal for numbers, the short date for dates, "" for empty.
 QString cellText(const Cell& cell);

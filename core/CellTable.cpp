@@ -16,28 +16,10 @@ void CellTable::clear()
         block = std::vector<Cell>();
 }
 
-void CellTable::check(int r, int c) const
+const Cell& CellTable::emptyCell()
 {
-    assert(r >= 0 && r < rows_ && c >= 0 && c < cols_);
-    Q_UNUSED(r);
-    Q_UNUSED(c);
-}
-
-Cell& CellTable::at(int r, int c)
-{
-    check(r, c);
-    std::vector<Cell>& block = blocks_[static_cast<std::size_t>(r / RowsPerBlock)];
-    if (block.empty())
-        block.resize(static_cast<std::size_t>(RowsPerBlock) * static_cast<std::size_t>(cols_));
-    return block[static_cast<std::size_t>((r % RowsPerBlock) * cols_ + c)];
-}
-
-const Cell& CellTable::at(int r, int c) const
-{
-    check(r, c);
     static const Cell empty;
-    const std::vector<Cell>& block = blocks_[static_cast<std::size_t>(r / RowsPerBlock)];
-    return block.empty() ? empty : block[static_cast<std::size_t>((r % RowsPerBlock) * cols_ + c)];
+    return empty;
 }
 
 bool CellTable::operator==(const CellTable& other) const

@@ -40,11 +40,12 @@ bool readHeader(Fields::Reader& in, DrawDatabase& db)
 bool readRecords(Fields::Reader& in, DrawDatabase& db)
 {
     for (int r = 1; r <= db.NumRecs; ++r) {
+        Cell* row = db.DrawData.writableRow(r);
         for (int c = 0; c < Limits::DrawCols; ++c) {
-            const auto cell = c < 2 ? in.cell() : in.numberCell();
+            auto cell = c < 2 ? in.cell() : in.numberCell();
             if (!cell)
                 return false;
-            db.DrawData.at(r, c) = *cell;
+            row[c] = std::move(*cell);
         }
     }
     return true;
@@ -84,7 +85,7 @@ bool readOlder(QByteArrayView bytes, DrawDatabase& db)
     return readRecords(in, db);
 }
 
-void endLine(QByteArray& out)
+void endLine(std::string& out)
 {
     out += "\r\n";
 }
@@ -128,39 +129,47 @@ QByteArray writeSource(const Source& database)
     const int recs = std::clamp(int(database.NumRecs), 0, std::max(0, rows - 1));
     const int dataCols = std::min(int(Limits::DrawCols), database.DrawData.cols());
 
-    QByteArray out;
-    out.reserve(64 + 8 * Limits::SetupRows + recs * 48);
-    out += Fields::integer(recs) + ',' + Fields::integer(database.NumCols) + ','
-        + Fields::integer(database.HighNum) + ',' + Fields::text(database.DbTitle);
+    std::string out;
+    out.reserve(64 + 16 * Limits::SetupRows + recs * (16 + 4 * (Limits::DrawCols - 2)));
+    Fields::appendInteger(out, recs);
+    out += ',';
+    Fields::appendInteger(out, database.NumCols);
+    out += ',';
+    Fields::appendInteger(out, database.HighNum);
+    out += ',';
+    Fields::appendText(out, database.DbTitle);
     endLine(out);
 
     for (int d = 1; d < Limits::SetupRows; ++d) {
         const bool present = d < database.DbSetup.rows() && database.DbSetup.cols() >= Limits::SetupCols;
         if (present)
-            out += Fields::cell(database.DbSetup.at(d, 0));
+            Fields::appendCell(out, database.DbSetup.at(d, 0));
         out += ',';
-        out += Fields::number(present ? numericValue(database.DbSetup.at(d, 1)) : 0.0);
+        Fields::appendNumber(out, present ? numericValue(database.DbSetup.at(d, 1)) : 0.0);
         endLine(out);
     }
 
+    static const Cell none;
     for (int r = 1; r <= recs; ++r) {
-        const auto at = [&](int c) -> Cell { return c < dataCols ? database.DrawData.at(r, c) : Cell(); };
-        out += Fields::cell(at(0));
+        const auto at = [&](int c) -> const Cell& { return c < dataCols ? database.DrawData.at(r, c) : none; };
+        Fields::appendCell(out, at(0));
         out += ',';
         // Dates typed in since the last load are texts in the short date format;
         // the file always holds them as dates.
-        const Cell when = at(1);
-        if (const auto d = dateValue(when))
-            out += Fields::date(*d);
+        const Cell& when = at(1);
+        if (when.kind() == Cell::Kind::Date)
+            Fields::appendDate(out, when.asDate());
+        else if (const auto d = dateValue(when))
+            Fields::appendDate(out, *d);
         else
-            out += Fields::cell(when);
+            Fields::appendCell(out, when);
         for (int c = 2; c < Limits::DrawCols; ++c) {
             out += ',';
-            out += Fields::number(c < database.NumCols ? numericValue(at(c)) : 0.0);
+            Fields::appendNumber(out, c < database.NumCols ? numericValue(at(c)) : 0.0);
         }
         endLine(out);
     }
-    return out;
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 } // namespace

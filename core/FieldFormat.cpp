@@ -157,12 +157,6 @@ QString decodeText(QByteArrayView bytes)
     return s;
 }
 
-void Reader::skipToSeparator()
-{
-    while (pos_ < bytes_.size() && !isSeparator(bytes_[pos_]))
-        ++pos_;
-}
-
 void Reader::consumeSeparator()
 {
     if (pos_ >= bytes_.size())
@@ -179,21 +173,25 @@ void Reader::consumeSeparator()
 
 std::optional<Reader::Field> Reader::next()
 {
-    if (pos_ >= bytes_.size() && !afterComma_)
+    const qsizetype size = bytes_.size();
+    if (pos_ >= size && !afterComma_)
         return std::nullopt;
     afterComma_ = false;
-    while (pos_ < bytes_.size() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t'))
-        ++pos_;
+    // Local copies: the byte loops below would otherwise reload the members, which a
+    // char read may alias.
+    const char* const data = bytes_.data();
+    qsizetype pos = pos_;
+    while (pos < size && (data[pos] == ' ' || data[pos] == '\t'))
+        ++pos;
 
     Field f;
-    const qsizetype start = pos_;
-    if (pos_ < bytes_.size() && (bytes_[pos_] == '"' || bytes_[pos_] == '#')) {
-        const char close = bytes_[pos_];
-        qsizetype i = pos_ + 1;
-        while (i < bytes_.size() && bytes_[i] != close && bytes_[i] != '\r' && bytes_[i] != '\n'
-               && (close == '"' || bytes_[i] != ','))
+    const qsizetype start = pos;
+    if (pos < size && (data[pos] == '"' || data[pos] == '#')) {
+        const char close = data[pos];
+        qsizetype i = pos + 1;
+        while (i < size && data[i] != close && data[i] != '\r' && data[i] != '\n' && (close == '"' || data[i] != ','))
             ++i;
-        if (i >= bytes_.size() || bytes_[i] != close)
+        if (i >= size || data[i] != close)
             return std::nullopt;
         if (close == '"') {
             f.kind = Kind::Quoted;
@@ -207,16 +205,19 @@ std::optional<Reader::Field> Reader::next()
             f.date = *d;
         }
         // Whatever follows the closing mark up to the separator is not part of the field.
-        pos_ = i + 1;
-        skipToSeparator();
+        pos = i + 1;
+        while (pos < size && !isSeparator(data[pos]))
+            ++pos;
     } else {
-        skipToSeparator();
-        qsizetype end = pos_;
-        while (end > start && (bytes_[end - 1] == ' ' || bytes_[end - 1] == '\t'))
+        while (pos < size && !isSeparator(data[pos]))
+            ++pos;
+        qsizetype end = pos;
+        while (end > start && (data[end - 1] == ' ' || data[end - 1] == '\t'))
             --end;
-        f.raw = bytes_.sliced(start, end - start);
-        f.kind = f.raw.isEmpty() ? Kind::Empty : Kind::Bare;
+        f.raw = QByteArrayView(data + start, end - start);
+        f.kind = end == start ? Kind::Empty : Kind::Bare;
     }
+    pos_ = pos;
     consumeSeparator();
     return f;
 }
@@ -255,6 +256,22 @@ std::optional<Cell> Reader::cell()
 
 std::optional<Cell> Reader::numberCell()
 {
+    // Most fields of a file are drawn numbers: a short run of digits that ends at its
+    // separator is read here in one pass, giving what the general path gives.
+    const char* const data = bytes_.data();
+    const qsizetype size = bytes_.size();
+    qsizetype end = pos_;
+    int value = 0;
+    while (end < size && end - pos_ < 9 && isDigit(data[end])) {
+        value = value * 10 + (data[end] - '0');
+        ++end;
+    }
+    if (end > pos_ && (end == size || isSeparator(data[end]))) {
+        pos_ = end;
+        afterComma_ = false;
+        consumeSeparator();
+        return Cell::number(value);
+    }
     const auto f = next();
     if (!f)
         return std::nullopt;
@@ -278,35 +295,55 @@ Cell Reader::cellOf(const Field& f)
     return Cell::text(decodeText(f.raw));
 }
 
-QByteArray integer(qint64 value)
+void appendInteger(std::string& out, qint64 value)
 {
-    return QByteArray::number(value);
+    if (value >= 0 && value < 100) {
+        if (value >= 10)
+            out.push_back(char('0' + value / 10));
+        out.push_back(char('0' + value % 10));
+        return;
+    }
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
-QByteArray number(double value)
+void appendNumber(std::string& out, double value)
 {
-    if (!std::isfinite(value) || value == 0)
-        return QByteArrayLiteral("0");
+    if (!std::isfinite(value) || value == 0) {
+        out.push_back('0');
+        return;
+    }
+    // Drawn numbers are whole: written as integers they skip the floating-point formatter.
+    constexpr double exactLimit = 9007199254740992.0; // 2^53
+    if (std::fabs(value) < exactLimit && value == std::trunc(value)) {
+        appendInteger(out, static_cast<qint64>(value));
+        return;
+    }
     char buffer[512];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (ec != std::errc())
-        return QByteArrayLiteral("0");
-    return QByteArray(buffer, end - buffer);
+    if (ec != std::errc()) {
+        out.push_back('0');
+        return;
+    }
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
-QByteArray date(QDate value)
+void appendDate(std::string& out, QDate value)
 {
-    if (!value.isValid() || value.year() < 1 || value.year() > 9999)
-        return QByteArray();
-    const int y = value.year(), m = value.month(), d = value.day();
+    int y = 0, m = 0, d = 0;
+    if (value.isValid())
+        value.getDate(&y, &m, &d);
+    if (y < 1 || y > 9999)
+        return;
     const char s[] = {'#',
                       char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10),
                       '-', char('0' + m / 10), char('0' + m % 10),
                       '-', char('0' + d / 10), char('0' + d % 10), '#'};
-    return QByteArray(s, sizeof s);
+    out.append(s, sizeof s);
 }
 
-QByteArray text(const QString& value)
+void appendText(std::string& out, const QString& value)
 {
     QString clean;
     clean.reserve(value.size());
@@ -315,24 +352,67 @@ QByteArray text(const QString& value)
             continue;
         clean.append(ch == QLatin1Char('\r') || ch == QLatin1Char('\n') ? QLatin1Char(' ') : ch);
     }
-    return '"' + clean.toUtf8() + '"';
+    const QByteArray utf8 = clean.toUtf8();
+    out.push_back('"');
+    out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    out.push_back('"');
+}
+
+void appendCell(std::string& out, const Cell& value)
+{
+    switch (value.kind()) {
+    case Cell::Kind::Empty:
+        return;
+    case Cell::Kind::Integer:
+        appendInteger(out, value.asInteger());
+        return;
+    case Cell::Kind::Number:
+        appendNumber(out, value.asNumber());
+        return;
+    case Cell::Kind::Date:
+        appendDate(out, value.asDate());
+        return;
+    case Cell::Kind::Text:
+        appendText(out, value.asText());
+        return;
+    }
+}
+
+namespace {
+
+template<typename T, typename Append>
+QByteArray written(const T& value, Append append)
+{
+    std::string out;
+    append(out, value);
+    return QByteArray(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+} // namespace
+
+QByteArray integer(qint64 value)
+{
+    return written(value, appendInteger);
+}
+
+QByteArray number(double value)
+{
+    return written(value, appendNumber);
+}
+
+QByteArray date(QDate value)
+{
+    return written(value, appendDate);
+}
+
+QByteArray text(const QString& value)
+{
+    return written(value, appendText);
 }
 
 QByteArray cell(const Cell& value)
 {
-    switch (value.kind()) {
-    case Cell::Kind::Empty:
-        return QByteArray();
-    case Cell::Kind::Integer:
-        return integer(value.asInteger());
-    case Cell::Kind::Number:
-        return number(value.asNumber());
-    case Cell::Kind::Date:
-        return date(value.asDate());
-    case Cell::Kind::Text:
-        return text(value.asText());
-    }
-    return QByteArray();
+    return written(value, appendCell);
 }
 
 } // namespace Fields

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 // The comma-separated field encoding shared by the .Lto and "Personal.Lot" files.
 // Reading is byte-based and total: any input gives values or a failure, never more.
@@ -45,7 +46,6 @@ private:
 
     std::optional<Field> next();
     static Cell cellOf(const Field& field);
-    void skipToSeparator();
     void consumeSeparator();
 
     QByteArrayView bytes_;
@@ -65,6 +65,13 @@ QByteArray date(QDate value);
 // become blanks, so the file always reads back field for field.
 QByteArray text(const QString& value);
 QByteArray cell(const Cell& value);
+
+// The same texts appended to one buffer, as the file writers build a whole file.
+void appendInteger(std::string& out, qint64 value);
+void appendNumber(std::string& out, double value);
+void appendDate(std::string& out, QDate value);
+void appendText(std::string& out, const QString& value);
+void appendCell(std::string& out, const Cell& value);
 
 // Decodes stored text bytes: UTF-8 when they are valid UTF-8, Latin-1 otherwise.
 QString decodeText(QByteArrayView bytes);

@@ -1,34 +1,334 @@
 #include "platform/BarChart.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
+#include <cmath>
 
-// A plain first drawing: flat bars scaled to the largest value, labels under them.
+namespace {
+
+// Negative, infinite and missing values stand as empty bars rather than break the scale.
+double cleanValue(double v)
+{
+    return std::isfinite(v) && v > 0 ? v : 0;
+}
+
+bool hasMark(const BarChartData& data, int i)
+{
+    return i < data.marks.size() && std::isfinite(data.marks[i]);
+}
+
+QString tickText(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QFont scaledFont(const QFont& font, double factor)
+{
+    QFont f = font;
+    if (font.pointSizeF() > 0)
+        f.setPointSizeF(font.pointSizeF() * factor);
+    else if (font.pixelSize() > 0)
+        f.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * factor))));
+    return f;
+}
+
+double widestLabel(const QFontMetricsF& fm, const QStringList& labels, int count)
+{
+    double w = 0;
+    for (int i = 0; i < count && i < labels.size(); ++i)
+        w = std::max(w, fm.horizontalAdvance(labels[i]));
+    return w;
+}
+
+struct LabelPlan {
+    QFont font;
+    bool turned = false;
+    int every = 1;
+    double band = 0; // height below the plot taken by the labels
+};
+
+// Horizontal labels at the given font when they all fit, else a smaller font, else
+// turned labels, else every k-th label: whatever keeps neighbours apart.
+LabelPlan planLabels(const BarChartData& data, const QFont& font, QPaintDevice* device, double slot,
+                     double maxBand)
+{
+    const int n = int(data.values.size());
+    LabelPlan best;
+    best.font = font;
+    const QFontMetricsF base(font, device);
+    const double gap = std::max(1.0, base.height() * 0.15);
+    best.band = base.height() + gap;
+    if (n == 0 || data.labels.isEmpty())
+        return best;
+
+    // Down to three quarters of the size the labels stay readable.
+    int bestEvery = 0;
+    for (double factor : {1.0, 0.9, 0.8, 0.75}) {
+        const QFont f = scaledFont(font, factor);
+        const QFontMetricsF fm(f, device);
+        const double w = widestLabel(fm, data.labels, n);
+        const int every = std::max(1, int(std::ceil((w + gap) / slot)));
+        if (every == 1) {
+            best.font = f;
+            best.every = 1;
+            best.band = fm.height() + gap;
+            return best;
+        }
+        if (bestEvery == 0 || every < bestEvery) {
+            bestEvery = every;
+            best.font = f;
+            best.band = fm.height() + gap;
+        }
+    }
+    const double turnedBand = widestLabel(base, data.labels, n) + 2 * gap;
+    if (base.height() + gap <= slot && turnedBand <= maxBand) {
+        best.font = font;
+        best.turned = true;
+        best.every = 1;
+        best.band = turnedBand;
+        return best;
+    }
+    best.every = bestEvery;
+    return best;
+}
+
+} // namespace
+
+BarChartAxis niceBarChartAxis(double maxValue, int maxTicks, bool wholeNumbers)
+{
+    BarChartAxis axis;
+    maxTicks = std::max(1, maxTicks);
+    if (!std::isfinite(maxValue) || maxValue <= 0) {
+        axis.step = 1;
+        axis.top = 1;
+        return axis;
+    }
+    const double raw = maxValue / maxTicks;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * magnitude;
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * magnitude >= raw * (1 - 1e-9)) {
+            step = m * magnitude;
+            break;
+        }
+    }
+    if (wholeNumbers)
+        step = std::max(step, 1.0);
+    axis.step = step;
+    // A maximum that falls on a step is the top itself, not one step short of it.
+    axis.top = std::ceil(maxValue / step * (1 - 1e-12)) * step;
+    if (axis.top < maxValue)
+        axis.top += step;
+    axis.decimals = step >= 1 ? 0 : int(std::ceil(-std::log10(step) - 1e-9));
+    return axis;
+}
+
+BarChartLayout layoutBarChart(const QRectF& area, const BarChartData& data, const QFont& font,
+                              QPaintDevice* device)
+{
+    BarChartLayout layout;
+    const QFontMetricsF fm(font, device);
+    const double line = fm.height();
+    const double pad = std::max(2.0, line * 0.35);
+    const int n = int(data.values.size());
+
+    layout.titleRect = QRectF(area.left() + pad, area.top() + pad * 0.5, std::max(0.0, area.width() - 2 * pad), line);
+
+    double maxValue = 0;
+    bool whole = true;
+    for (int i = 0; i < n; ++i) {
+        const double v = cleanValue(data.values[i]);
+        maxValue = std::max(maxValue, v);
+        whole = whole && std::floor(v) == v;
+        if (hasMark(data, i)) {
+            const double m = cleanValue(data.marks[i]);
+            maxValue = std::max(maxValue, m);
+            whole = whole && std::floor(m) == m;
+        }
+    }
+
+    const double top = layout.titleRect.bottom() + pad;
+    const double bottom = area.bottom() - pad * 0.5;
+    const auto ticksFor = [&](double height) { return std::clamp(int(height / (line * 1.6)), 1, 10); };
+
+    // The axis text width decides the plot width, which decides the labels, which
+    // decide the plot height, which decides the axis: two rounds settle it.
+    layout.axis = niceBarChartAxis(maxValue, ticksFor(bottom - top - 2 * line), whole);
+    LabelPlan labels;
+    for (int round = 0; round < 2; ++round) {
+        const double axisWidth = fm.horizontalAdvance(tickText(layout.axis.top, layout.axis.decimals));
+        const double left = area.left() + pad + axisWidth + pad;
+        const double lastLabel = n > 0 && n <= data.labels.size() ? fm.horizontalAdvance(data.labels[n - 1]) : 0;
+        double right = area.right() - pad - lastLabel / 2;
+        const double width = std::max(0.0, right - left);
+        const double slot = n > 0 ? width / n : width;
+        layout.depth = data.threeD && n > 0 ? std::min(slot * 0.25, (bottom - top) * 0.08) : 0;
+        right = std::max(left, right - layout.depth);
+        const double plotSlot = n > 0 ? (right - left) / n : 0;
+        labels = planLabels(data, font, device, plotSlot, (bottom - top) * 0.3);
+        const double plotTop = top + layout.depth;
+        const double plotBottom = std::max(plotTop, bottom - labels.band);
+        layout.plot = QRectF(QPointF(left, plotTop), QPointF(right, plotBottom));
+        layout.axis = niceBarChartAxis(maxValue, ticksFor(layout.plot.height()), whole);
+    }
+    layout.labelFont = labels.font;
+    layout.labelsTurned = labels.turned;
+
+    if (n == 0)
+        return layout;
+    const double slot = layout.plot.width() / n;
+    const double barWidth = slot * (data.threeD ? 0.58 : 0.62);
+    const QFontMetricsF lfm(labels.font, device);
+    const double labelGap = std::max(1.0, line * 0.15);
+    layout.bars.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const double h = layout.plot.height() * cleanValue(data.values[i]) / layout.axis.top;
+        const double x = layout.plot.left() + i * slot + (slot - barWidth) / 2;
+        layout.bars.append(QRectF(x, layout.plot.bottom() - h, barWidth, h));
+        if (i >= data.labels.size() || i % labels.every != 0)
+            continue;
+        const double centre = layout.plot.left() + (i + 0.5) * slot;
+        const double w = lfm.horizontalAdvance(data.labels[i]);
+        const double h2 = lfm.height();
+        const QRectF box = labels.turned ? QRectF(centre - h2 / 2, layout.plot.bottom() + labelGap, h2, w)
+                                         : QRectF(centre - w / 2, layout.plot.bottom() + labelGap * 0.5, w, h2);
+        layout.shownLabels.append(i);
+        layout.labelRects.append(box);
+    }
+    return layout;
+}
+
+namespace {
+
+struct Faces {
+    QColor front, top, side, edge;
+};
+
+Faces facesFor(const BarChartData& data)
+{
+    if (data.monochrome)
+        return {QColor(192, 192, 192), QColor(232, 232, 232), QColor(128, 128, 128), Qt::black};
+    const QColor c = data.barColor.isValid() ? data.barColor : QColor(0, 0, 255);
+    return {c, c.lighter(160), c.darker(160), c.darker(250)};
+}
+
+void drawGrid(QPainter& painter, const BarChartLayout& layout, const QFontMetricsF& fm, bool monochrome)
+{
+    const QRectF& plot = layout.plot;
+    const double d = layout.depth;
+    const QPen gridPen(monochrome ? QColor(160, 160, 160) : QColor(200, 200, 200), 0);
+    const QPen axisPen(Qt::black, 0);
+    if (d > 0) {
+        // Floor and back wall of the box the bars stand in.
+        painter.setPen(gridPen);
+        painter.drawLine(QPointF(plot.left() + d, plot.top() - d), QPointF(plot.left() + d, plot.bottom() - d));
+        painter.drawLine(QPointF(plot.right(), plot.bottom()), QPointF(plot.right() + d, plot.bottom() - d));
+    }
+    const int steps = int(std::lround(layout.axis.top / layout.axis.step));
+    for (int k = 0; k <= steps; ++k) {
+        const double value = k * layout.axis.step;
+        const double y = plot.bottom() - plot.height() * value / layout.axis.top;
+        painter.setPen(gridPen);
+        if (k > 0 || d > 0) {
+            painter.drawLine(QPointF(plot.left() + d, y - d), QPointF(plot.right() + d, y - d));
+            if (d > 0)
+                painter.drawLine(QPointF(plot.left(), y), QPointF(plot.left() + d, y - d));
+        }
+        painter.setPen(axisPen);
+        const QString text = tickText(value, layout.axis.decimals);
+        const double w = fm.horizontalAdvance(text);
+        painter.drawText(QRectF(plot.left() - w - fm.height() * 0.4, y - fm.height() / 2, w, fm.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, text);
+    }
+    painter.setPen(axisPen);
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+}
+
+void drawBar(QPainter& painter, const QRectF& bar, double d, const Faces& faces, bool outline)
+{
+    if (bar.width() <= 0)
+        return;
+    if (d > 0) {
+        const QPolygonF top{bar.topLeft(), bar.topLeft() + QPointF(d, -d), bar.topRight() + QPointF(d, -d),
+                            bar.topRight()};
+        const QPolygonF side{bar.topRight(), bar.topRight() + QPointF(d, -d), bar.bottomRight() + QPointF(d, -d),
+                             bar.bottomRight()};
+        painter.setPen(QPen(faces.edge, 0));
+        painter.setBrush(faces.side);
+        painter.drawPolygon(side);
+        painter.setBrush(faces.top);
+        painter.drawPolygon(top);
+    }
+    if (bar.height() > 0) {
+        painter.fillRect(bar, faces.front);
+        if (outline) {
+            painter.setPen(QPen(faces.edge, 0));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(bar);
+        }
+    }
+}
+
+} // namespace
+
 void drawBarChart(QPainter& painter, const QRectF& area, const BarChartData& data)
 {
     painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(area, Qt::white);
-    const QFontMetricsF fm(painter.font());
-    const double line = fm.height();
+    const QFont font = painter.font();
+    const BarChartLayout layout = layoutBarChart(area, data, font, painter.device());
+    const QFontMetricsF fm(font, painter.device());
+
+    QFont titleFont = font;
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignCenter, data.title);
-    const QRectF plot(area.left() + line, area.top() + 1.5 * line, area.width() - 2 * line,
-                      area.height() - 3 * line);
-    const int n = int(data.values.size());
-    double top = 0;
-    for (double v : data.values)
-        top = std::max(top, v);
-    if (n > 0) {
-        const double slot = plot.width() / n;
-        for (int i = 0; i < n; ++i) {
-            const double h = top > 0 ? plot.height() * data.values[i] / top : 0;
-            const QRectF bar(plot.left() + i * slot + slot * 0.15, plot.bottom() - h, slot * 0.7, h);
-            painter.fillRect(bar, data.monochrome ? QColor(Qt::darkGray) : data.barColor);
-            if (i < data.labels.size())
-                painter.drawText(QRectF(plot.left() + i * slot, plot.bottom(), slot, line), Qt::AlignCenter,
-                                 data.labels[i]);
+    const QFontMetricsF tfm(titleFont, painter.device());
+    painter.drawText(layout.titleRect, Qt::AlignCenter,
+                     tfm.elidedText(data.title, Qt::ElideRight, layout.titleRect.width()));
+    painter.setFont(font);
+
+    if (layout.plot.width() <= 0 || layout.plot.height() <= 0) {
+        painter.restore();
+        return;
+    }
+    drawGrid(painter, layout, fm, data.monochrome);
+
+    const Faces faces = facesFor(data);
+    const bool outline = data.monochrome || layout.depth > 0;
+    for (const QRectF& bar : layout.bars)
+        drawBar(painter, bar, layout.depth, faces, outline);
+
+    painter.setPen(QPen(data.monochrome ? QColor(Qt::black) : QColor(220, 0, 0), 2));
+    for (int i = 0; i < layout.bars.size(); ++i) {
+        if (!hasMark(data, i))
+            continue;
+        const QRectF& bar = layout.bars[i];
+        const double y = layout.plot.bottom() - layout.plot.height() * cleanValue(data.marks[i]) / layout.axis.top;
+        const double reach = bar.width() * 0.2;
+        painter.drawLine(QPointF(bar.left() - reach, y), QPointF(bar.right() + reach, y));
+    }
+
+    painter.setFont(layout.labelFont);
+    painter.setPen(Qt::black);
+    for (int k = 0; k < layout.shownLabels.size(); ++k) {
+        const QString& text = data.labels[layout.shownLabels[k]];
+        const QRectF& box = layout.labelRects[k];
+        if (!layout.labelsTurned) {
+            painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+            continue;
         }
+        painter.save();
+        painter.translate(box.center());
+        painter.rotate(-90);
+        painter.drawText(QRectF(-box.height() / 2, -box.width() / 2, box.height(), box.width()),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, text);
+        painter.restore();
     }
     painter.restore();
 }
@@ -36,6 +336,7 @@ void drawBarChart(QPainter& painter, const QRectF& area, const BarChartData& dat
 BarChart::BarChart(QWidget* parent)
     : QWidget(parent)
 {
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void BarChart::setData(const BarChartData& data)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 class QPainter;
+class QPaintDevice;
 
 // One data set of labelled values under a title line, drawn as flat or
 // three-dimensional bars.
@@ -18,7 +20,40 @@ struct BarChartData {
     bool threeD = false;
     bool monochrome = false;
     QColor barColor = QColor(0, 0, 255);
+    // An optional second series, one per bar (an expected value, say), drawn as a
+    // short horizontal tick across the bar. Empty by default; a missing or
+    // non-finite entry draws no tick.
+    QVector<double> marks;
 };
+
+// The value axis: from 0 to top in round steps (1, 2 or 5 times a power of ten).
+struct BarChartAxis {
+    double step = 1;
+    double top = 1;
+    int decimals = 0;
+};
+
+// Chooses a round axis that holds maxValue with at most maxTicks steps. Whole
+// numbers (counts) never get a fractional step. A maximum of zero or below, or not
+// finite, still gives an axis of one step.
+BarChartAxis niceBarChartAxis(double maxValue, int maxTicks, bool wholeNumbers);
+
+// Where everything goes, in the painter's device coordinates. Drawing and tests
+// share it; nothing here depends on pixels already drawn.
+struct BarChartLayout {
+    QRectF titleRect;
+    QRectF plot; // the front plane: bars stand on its bottom edge
+    double depth = 0; // oblique offset of the 3D faces, up and to the right
+    BarChartAxis axis;
+    QVector<QRectF> bars; // front faces, one per value
+    QVector<int> shownLabels; // indices of the labels drawn
+    QVector<QRectF> labelRects; // their boxes, upright even when turned
+    bool labelsTurned = false; // labels read bottom to top
+    QFont labelFont;
+};
+
+BarChartLayout layoutBarChart(const QRectF& area, const BarChartData& data, const QFont& font,
+                              QPaintDevice* device = nullptr);
 
 // The one drawing of a chart, for the screen, the printer and test images alike.
 void drawBarChart(QPainter& painter, const QRectF& area, const BarChartData& data);

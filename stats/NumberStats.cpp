@@ -25,7 +25,7 @@ void ensureShape(IntTable& table)
 // The number a cell matches, or 0 when it matches none of 1..high.
 int matchedNumber(const Cell& cell, int high)
 {
-    const double v = numericValue(cell);
+    const double v = fastNumericValue(cell);
     if (v < 1 || v > high || v != std::floor(v))
         return 0;
     return static_cast<int>(v);
@@ -51,8 +51,11 @@ void CalcNumStat(SharedState& state)
     const bool timesDrawn = state.CountMode == 1;
 
     for (int r = 1; r <= records; ++r) {
+        const Cell* row = state.DrawData.row(r);
+        if (!row)
+            continue;
         for (int c = 2; c <= lastCol; ++c) {
-            const int n = matchedNumber(state.DrawData.at(r, c), high);
+            const int n = matchedNumber(row[c], high);
             if (n == 0)
                 continue;
             if (timesDrawn)
