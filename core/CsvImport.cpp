@@ -765,6 +765,21 @@ void fitToData(const Sheet& sheet, Options& o)
         o.drawDays[d] = weekdays[d] > 0 && weekdays[d] * 10 >= static_cast<int>(days.size());
 }
 
+void chooseDateColumn(const Sheet& sheet, Options& o, int column)
+{
+    if (o.dateColumn >= 0 && o.dateColumn < o.columns.size())
+        o.columns[o.dateColumn] = {o.columns[o.dateColumn].name, ColumnKind::Other, false};
+    o.dateColumn = column >= 0 && column < o.columns.size() ? column : -1;
+    if (o.dateColumn >= 0) {
+        o.columns[o.dateColumn].kind = ColumnKind::Date;
+        o.columns[o.dateColumn].include = false;
+        const DateColumnForm form = detectDateForm(sheet, o.dateColumn, firstDataRow(sheet, o));
+        o.dateForm = form.form;
+        o.dayOrderSettled = form.settled;
+    }
+    fitToData(sheet, o);
+}
+
 QString describe(const LogEntry& e)
 {
     const QString at = QStringLiteral("Line %1: ").arg(e.line);

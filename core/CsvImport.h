@@ -91,6 +91,10 @@ Options detect(const Sheet& sheet, std::optional<bool> header = {});
 // that count, and the weekdays of at least a tenth of the last hundred dates.
 void fitToData(const Sheet& sheet, Options& options);
 
+// Makes `column` the date column (-1 for none) and reads its date form; the column
+// that held the dates before becomes an other column. Then fits to the data.
+void chooseDateColumn(const Sheet& sheet, Options& options, int column);
+
 enum class Problem {
     NoDate,
     UnreadableDate,
