@@ -266,6 +266,9 @@ std::optional<ColumnKind> kindFromName(const QString& name)
     bool digit = false;
     for (QChar c : n)
         digit = digit || c.isDigit();
+    // "N1", "Ball 2", "Number 3": what our own export and most lotteries write.
+    if (digit && (n.startsWith(u'n') || n.contains(QLatin1String("ball"))))
+        return ColumnKind::Main;
     if (!digit
         && (n.contains(QLatin1String("draw")) || n == QLatin1String("no") || n == QLatin1String("no.")
             || n == QLatin1String("nr") || n == QLatin1String("#") || n == QLatin1String("id")
@@ -381,11 +384,11 @@ ColumnData columnData(const Sheet& sheet, int column, int first)
 // Published main numbers are usually sorted; single columns after them that mostly
 // break that order are bonus numbers. Columns in drawn order show no order at all,
 // and a few bad rows in sorted columns do not make a bonus.
-void markTrailingBonus(const Sheet& sheet, Options& o, int first)
+void markTrailingBonus(const Sheet& sheet, Options& o, int first, const std::vector<bool>& named)
 {
     std::vector<int> singles;
     for (int c = 0; c < o.columns.size(); ++c)
-        if (o.columns[c].kind == ColumnKind::Main)
+        if (o.columns[c].kind == ColumnKind::Main && !named[static_cast<std::size_t>(c)])
             singles.push_back(c);
     const int k = static_cast<int>(singles.size());
     if (k < 3)
@@ -435,19 +438,21 @@ void classifyColumns(const Sheet& sheet, Options& o, int first)
 {
     const int columns = std::min(sheet.columns(), MaxColumns);
     o.columns.clear();
+    std::vector<bool> named(static_cast<std::size_t>(columns), false);
     bool multiSeen = false;
     for (int c = 0; c < columns; ++c) {
         Column column;
         column.name = o.header ? fieldText(sheet.field(0, c)) : QString();
         if (column.name.isEmpty())
             column.name = QStringLiteral("Column %1").arg(c + 1);
-        std::optional<ColumnKind> named;
+        std::optional<ColumnKind> kind;
         if (c == o.dateColumn)
-            named = ColumnKind::Date;
+            kind = ColumnKind::Date;
         else if (o.header)
-            named = kindFromName(column.name);
-        if (named) {
-            column.kind = *named;
+            kind = kindFromName(column.name);
+        if (kind) {
+            column.kind = *kind;
+            named[static_cast<std::size_t>(c)] = true;
         } else {
             // As for the date column, the first line may be a header nobody marked.
             const ColumnData d = columnData(sheet, c, sheet.rows() > 1 ? std::max(first, 1) : first);
@@ -466,7 +471,7 @@ void classifyColumns(const Sheet& sheet, Options& o, int first)
         o.columns.push_back(column);
     }
     if (!multiSeen)
-        markTrailingBonus(sheet, o, first);
+        markTrailingBonus(sheet, o, first, named);
     for (Column& column : o.columns)
         column.include = column.kind == ColumnKind::Main;
 }

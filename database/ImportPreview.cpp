@@ -41,7 +41,7 @@ QString kindText(ColumnKind kind)
 QString recordLine(const DrawDatabase& db, int r)
 {
     QString line = RJustify(QString::number(r), 5) + QStringLiteral("  ")
-        + ShortDate::format(db.DrawData.at(r, 1).asDate()) + u' ';
+        + ShortDate::format(db.DrawData.at(r, 1).asDate()).leftJustified(10) + u' ';
     for (int c = 2; c < db.NumCols; ++c)
         line += RJustify(QString::number(CInt(numericValue(db.DrawData.at(r, c)))), 3);
     return line;
@@ -104,23 +104,23 @@ ImportPreview::ImportPreview(WindowContext& ctx, QWidget* parent)
     for (int d = 0; d < 7; ++d) {
         auto* box = new QCheckBox(QString::fromLatin1(DayNames[d]), this);
         box->setObjectName(QStringLiteral("ImportDays%1").arg(d));
-        box->setGeometry(Twips::rect(120 + d * 600, 5130, 600, 300));
+        box->setGeometry(Twips::rect(120 + (d % 4) * 1065, 5130 + (d / 4) * 330, 1065, 300));
         ImportDays[static_cast<std::size_t>(d)] = box;
         connect(box, &QCheckBox::toggled, this, &ImportPreview::DrawDayToggled);
     }
 
-    Counts = Controls::label(this, QStringLiteral("Counts"), QString(), 4620, 120, 4740, 780);
+    Counts = Controls::label(this, QStringLiteral("Counts"), QString(), 4620, 120, 4740, 1380);
     Counts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Controls::label(this, QStringLiteral("Label8"), QStringLiteral("First and last records as they will be stored"),
-                    4620, 930, 4740, 300);
+                    4620, 1560, 4740, 300);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     RowsShown = new QPlainTextEdit(this);
     RowsShown->setObjectName(QStringLiteral("RowsShown"));
-    RowsShown->setGeometry(Twips::rect(4620, 1230, 4740, 2100));
-    Controls::label(this, QStringLiteral("Label9"), QStringLiteral("Rows left out"), 4620, 3420, 4740, 300);
+    RowsShown->setGeometry(Twips::rect(4620, 1860, 4740, 1740));
+    Controls::label(this, QStringLiteral("Label9"), QStringLiteral("Rows left out"), 4620, 3690, 4740, 300);
     RejectLog = new QPlainTextEdit(this);
     RejectLog->setObjectName(QStringLiteral("RejectLog"));
-    RejectLog->setGeometry(Twips::rect(4620, 3720, 4740, 1710));
+    RejectLog->setGeometry(Twips::rect(4620, 3990, 4740, 1530));
     for (QPlainTextEdit* box : {RowsShown, RejectLog}) {
         box->setReadOnly(true);
         box->setFont(fixed);

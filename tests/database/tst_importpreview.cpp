@@ -124,10 +124,10 @@ void TestImportPreview::showsTheLayoutFound()
     QCOMPARE(days, (QStringList{"Wed", "Sat"}));
     QCOMPARE(p.counts(), QStringLiteral("Rows read: 4\nRecords kept: 4\nRows rejected: 0\n"
                                         "Repeated dates kept once: 0\nOlder rows left out: 0"));
-    QCOMPARE(p.lines("RowsShown"), (QStringList{"    1  1/3/2024   3 11 19 27 35 48",
-                                                "    2  1/6/2024   1  8 15 22 36 47",
-                                                "    3  1/10/2024   5  6 20 31 40 44",
-                                                "    4  1/13/2024   2  9 17 28 33 49"}));
+    QCOMPARE(p.lines("RowsShown"), (QStringList{"    1  1/3/2024     3 11 19 27 35 48",
+                                                "    2  1/6/2024     1  8 15 22 36 47",
+                                                "    3  1/10/2024    5  6 20 31 40 44",
+                                                "    4  1/13/2024    2  9 17 28 33 49"}));
     QCOMPARE(p.text("RejectLog"), QString());
 }
 
@@ -199,7 +199,7 @@ void TestImportPreview::saysHowManyOlderRowsWereLeftOut()
     QCOMPARE(rows.at(5), QStringLiteral("  ..."));
     QVERIFY(rows.at(0).startsWith(QStringLiteral("    1  3/19/2008 ")));
     QVERIFY(rows.at(6).startsWith(QStringLiteral(" 1996 ")));
-    QVERIFY(rows.at(10).startsWith(QStringLiteral(" 2000  9/8/2013 ")));
+    QVERIFY(rows.at(10).startsWith(QStringLiteral(" 2000  9/8/2013   ")));
 }
 
 void TestImportPreview::choicesReadTheFileAgain()
@@ -207,7 +207,7 @@ void TestImportPreview::choicesReadTheFileAgain()
     Preview p(fixture("columns-bonus-drawno.csv"));
     p.numberColumn(QStringLiteral("Bonus"))->setCheckState(Qt::Checked);
     QCOMPARE(p.get<QLineEdit>(QStringLiteral("PicksBox"))->text(), QStringLiteral("7"));
-    QCOMPARE(p.lines("RowsShown").first(), QStringLiteral("    1  1/3/2024   3 11 19 27 35 48 26"));
+    QCOMPARE(p.lines("RowsShown").first(), QStringLiteral("    1  1/3/2024     3 11 19 27 35 48 26"));
 
     p.type("HighBox", QStringLiteral("47"));
     QVERIFY(p.t.dialogs.messages.isEmpty());
