@@ -546,6 +546,13 @@ void Sheet::split()
     int line = 1;
 
     while (pos < n) {
+        if (static_cast<int>(m_rows.size()) == MaxRows) {
+            for (qsizetype i = pos; i < n; ++i)
+                m_linesNotRead += data[i] == '\n' || (data[i] == '\r' && (i + 1 == n || data[i + 1] != '\n'));
+            if (data[n - 1] != '\n' && data[n - 1] != '\r')
+                ++m_linesNotRead;
+            break;
+        }
         m_rows.push_back(Row{line, static_cast<int>(m_fields.size()), 0});
         bool content = false;
         while (true) {
@@ -823,6 +830,7 @@ QString shortText(QByteArrayView raw)
 Result read(const Sheet& sheet, const Options& o)
 {
     Result result;
+    result.linesNotRead = sheet.linesNotRead();
     const int picks = std::clamp(o.picks, 1, Limits::DrawCols - 2);
     const int high = std::clamp(o.highNum, 1, Limits::StatRows - 1);
     const int first = firstDataRow(sheet, o);

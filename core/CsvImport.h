@@ -61,6 +61,8 @@ public:
     int fieldCount(int r) const { return m_rows[static_cast<std::size_t>(r)].count; }
     // Field c of row r without its quotes and surrounding blanks; empty past the row's end.
     QByteArrayView field(int r, int c) const;
+    // Lines after the last row kept, when the file has more rows than MaxRows.
+    int linesNotRead() const { return m_linesNotRead; }
 
 private:
     struct Row {
@@ -77,7 +79,12 @@ private:
     std::vector<QByteArrayView> m_fields;
     std::vector<QByteArray> m_unquoted; // quoted fields with doubled quotes, undoubled
     int m_columns = 0;
+    int m_linesNotRead = 0;
 };
+
+// No draw history comes near this; a file with more rows is read only this far, so
+// that a huge file of something else cannot exhaust the memory.
+inline constexpr int MaxRows = 200000;
 
 // The delimiter the file's first lines use most consistently; Blanks when none.
 Delimiter detectDelimiter(QByteArrayView bytes);
@@ -122,6 +129,7 @@ struct Result {
     int rejected = 0;
     int repeatedDates = 0;
     int leftOut = 0;       // valid older rows beyond the newest Limits::MaxRecords
+    int linesNotRead = 0;  // lines after the first MaxRows rows
     int kept() const { return database.NumRecs; }
     // Rejected rows and repeated dates in line order; only the first MaxLogEntries.
     QList<LogEntry> log;

@@ -49,6 +49,16 @@ void TestCsvExport::writesHeaderAndIsoDates()
     // A record typed in since the load holds its date as short date text.
     t.state.DrawData.at(2, 1) = Cell::text(QStringLiteral("1/6/2024"));
     QCOMPARE(CsvExport::write(t.state), QByteArray("Date,N1,N2,N3\r\n2024-01-03,3,11,19\r\n2024-01-06,5,6,36\r\n"));
+
+    // A date that does not read is written as it stands, so that reading the file
+    // back lists the record instead of losing it without a word.
+    t.state.DrawData.at(2, 1) = Cell::text(QStringLiteral("soon, maybe"));
+    const QByteArray written = CsvExport::write(t.state);
+    QCOMPARE(written, QByteArray("Date,N1,N2,N3\r\n2024-01-03,3,11,19\r\nsoon  maybe,5,6,36\r\n"));
+    const CsvImport::Result back = CsvImport::read(written);
+    QCOMPARE(back.kept(), 1);
+    QCOMPARE(back.log.size(), 1);
+    QCOMPARE(CsvImport::describe(back.log.first()), QStringLiteral("Line 3: unreadable date \"soon  maybe\""));
 }
 
 void TestCsvExport::exportThenImportGivesTheSameDatabase_data()

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void badRowsAreListed();
     void newestTwoThousandKept();
     void repeatedDatesKeptOnce();
+    void aHugeFileIsReadToItsLimit();
     void sameDrawsWhateverTheSeparators_data();
     void sameDrawsWhateverTheSeparators();
     void dateForms_data();
@@ -210,6 +211,24 @@ void TestCsvImport::repeatedDatesKeptOnce()
     QCOMPARE(r.kept(), 2);
     QCOMPARE(numbersOf(r.database, 2), (QList<int>{7, 8, 9}));
     QCOMPARE(logOf(r), (QStringList{"Line 4: same date as line 2, kept once", "Line 5: same date as line 2, kept once"}));
+}
+
+// A file of something else, or a history gone wrong, must neither exhaust the memory
+// nor hide what was left: the counts stay exact where the log and the rows stop.
+void TestCsvImport::aHugeFileIsReadToItsLimit()
+{
+    QByteArray file;
+    const QByteArray row = "2024-01-03,1,2\n";
+    file.reserve(row.size() * (MaxRows + 3));
+    for (int i = 0; i < MaxRows + 3; ++i)
+        file += row;
+    const Result r = read(file);
+    QCOMPARE(r.rowsRead, MaxRows);
+    QCOMPARE(r.linesNotRead, 3);
+    QCOMPARE(r.kept(), 1);
+    QCOMPARE(r.repeatedDates, MaxRows - 1);
+    QCOMPARE(r.log.size(), MaxLogEntries);
+    QCOMPARE(describe(r.log.last()), QStringLiteral("Line %1: same date as line 1, kept once").arg(MaxLogEntries + 1));
 }
 
 void TestCsvImport::sameDrawsWhateverTheSeparators_data()
