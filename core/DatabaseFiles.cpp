@@ -64,6 +64,36 @@ void endFileOperation(SharedState& state)
     state.FilePath.clear();
 }
 
+// Reads FilePath into the database in memory: the part of an open after the dialog.
+bool readDatabase(App& app)
+{
+    SharedState& s = app.state;
+    app.feedback.setBusy(true);
+    QByteArray bytes;
+    // A file that cannot be opened reads like one in neither layout.
+    DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
+        ? DrawFile::read(bytes)
+        : DrawFile::ReadResult{};
+    if (result.layout != DrawFile::Layout::Current) {
+        app.feedback.setBusy(false);
+        app.message(16);
+    }
+    if (result.layout == DrawFile::Layout::Unreadable) {
+        app.message(13);
+        emptyDatabase(s);
+        endFileOperation(s);
+        return false;
+    }
+
+    installDatabase(s, std::move(result.database));
+    s.FileName = fileNamePart(s.FilePath);
+    // The database in memory is now the file's: nothing is left to save.
+    s.DbChanged = 0;
+    app.feedback.setBusy(true);
+    endFileOperation(s);
+    return true;
+}
+
 } // namespace
 
 int FileDirectory(App& app)
@@ -144,31 +174,14 @@ LoadedAs LoadDatabaseFile(App& app)
         endFileOperation(s);
         return read ? LoadedAs::DrawHistory : LoadedAs::Database;
     }
-
-    app.feedback.setBusy(true);
-    QByteArray bytes;
-    // A file that cannot be opened reads like one in neither layout.
-    DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
-        ? DrawFile::read(bytes)
-        : DrawFile::ReadResult{};
-    if (result.layout != DrawFile::Layout::Current) {
-        app.feedback.setBusy(false);
-        app.message(16);
-    }
-    if (result.layout == DrawFile::Layout::Unreadable) {
-        app.message(13);
-        emptyDatabase(s);
-        endFileOperation(s);
-        return LoadedAs::Database;
-    }
-
-    installDatabase(s, std::move(result.database));
-    s.FileName = fileNamePart(s.FilePath);
-    // The database in memory is now the file's: nothing is left to save.
-    s.DbChanged = 0;
-    app.feedback.setBusy(true);
-    endFileOperation(s);
+    readDatabase(app);
     return LoadedAs::Database;
+}
+
+bool LoadDatabaseFrom(App& app, const QString& path)
+{
+    app.state.FilePath = path;
+    return readDatabase(app);
 }
 
 void SaveDatabaseFile(App& app)

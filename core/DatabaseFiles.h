@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct App;
 struct DrawDatabase;
 struct SharedState;
@@ -20,6 +22,9 @@ enum class LoadedAs {
 // and shows the next window after. Messages go through the dialog service. A draw
 // history is only read here; the import preview installs it.
 LoadedAs LoadDatabaseFile(App& app);
+// The same open without the dialog, for a file named on the command line: true when
+// the file was read, false when its messages were shown and the database emptied.
+bool LoadDatabaseFrom(App& app, const QString& path);
 void SaveDatabaseFile(App& app);
 
 // Moving a database between the shared state and its file form.
