@@ -7,6 +7,7 @@
 
 struct SharedState;
 class PrintDocument;
+class QImage;
 
 // A further filter a file dialog offers after its first one.
 struct FileFilter {
@@ -83,4 +84,7 @@ class PrinterService {
 public:
     virtual ~PrinterService() = default;
     virtual void print(const PrintDocument& document) = 0;
+    // Prints a picture (a window's image) as one page, as large as fits. A printer
+    // made only for text pages prints nothing.
+    virtual void printImage(const QImage& /*image*/) {}
 };

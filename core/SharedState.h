@@ -75,6 +75,8 @@ struct SharedState {
     float InvRows = 0;
     QString InvFilePath;
     QString InvNumIn;
+    // A sheet named on the command line: the investment tracker opens it when it opens.
+    QString StartSheet;
 
     // A draw history chosen in the open dialog, handed to the import preview.
     QString ImportPath;

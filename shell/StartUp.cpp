@@ -31,8 +31,9 @@ void OpenStartFile(App& app, Navigator& nav, const QString& path)
     if (path.isEmpty())
         return;
     if (isSheetFile(path)) {
-        if (nav.isRegistered(WindowName::LInvTrack))
-            nav.open(WindowName::LInvTrack);
+        app.state.StartSheet = path;
+        if (!nav.open(WindowName::LInvTrack))
+            app.state.StartSheet.clear();
         return;
     }
     if (LoadDatabaseFrom(app, path) && nav.open(WindowName::LDbase))

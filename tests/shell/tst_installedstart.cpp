@@ -6,6 +6,7 @@
 #include "core/Names.h"
 #include "core/ProgramFolders.h"
 #include "database/DatabaseWindows.h"
+#include "invest/InvestWindows.h"
 #include "platform/HelpViewer.h"
 #include "shell/LotoMenu.h"
 #include "shell/MDIContainer.h"
@@ -132,21 +133,20 @@ void TestInstalledStart::installedProgramKeepsToTheUsersFolders()
 void TestInstalledStart::fileOnTheCommandLine_data()
 {
     QTest::addColumn<QString>("argument"); // relative to the sample folder
-    QTest::addColumn<bool>("trackerBuilt");
     QTest::addColumn<QString>("shown"); // the tool window, or empty for the menu
     QTest::addColumn<QList<int>>("messages");
 
-    QTest::newRow("sample database") << "Sample.Lto" << false << "LDbase" << QList<int>{};
-    QTest::newRow("missing database") << "Nothing.Lto" << false << "" << QList<int>{Msg::WrongFormat, Msg::FileNotFound};
-    QTest::newRow("not a database") << "qvnuse36.hlp" << false << "" << QList<int>{Msg::WrongFormat, Msg::FileNotFound};
-    QTest::newRow("sheet") << "Year.INV" << true << "LInvTrack" << QList<int>{};
-    QTest::newRow("sheet before the tracker is built") << "Year.inv" << false << "" << QList<int>{};
+    QTest::newRow("sample database") << "Sample.Lto" << "LDbase" << QList<int>{};
+    QTest::newRow("missing database") << "Nothing.Lto" << "" << QList<int>{Msg::WrongFormat, Msg::FileNotFound};
+    QTest::newRow("not a database") << "qvnuse36.hlp" << "" << QList<int>{Msg::WrongFormat, Msg::FileNotFound};
+    QTest::newRow("sample sheet") << "Sample.inv" << "LInvTrack" << QList<int>{};
+    // The tracker opens with an empty sheet, as after a failed Open File in it.
+    QTest::newRow("missing sheet") << "Year.INV" << "LInvTrack" << QList<int>{Msg::FileNotFound};
 }
 
 void TestInstalledStart::fileOnTheCommandLine()
 {
     QFETCH(QString, argument);
-    QFETCH(bool, trackerBuilt);
     QFETCH(QString, shown);
     QFETCH(QList<int>, messages);
 
@@ -158,8 +158,7 @@ void TestInstalledStart::fileOnTheCommandLine()
     t.app.programFolder = programFolder.path();
     ShellNavigator nav(t.app);
     registerDatabaseWindows(nav);
-    if (trackerBuilt)
-        nav.addWindow(WindowName::LInvTrack, [](WindowContext&, QWidget* parent) { return new QWidget(parent); });
+    registerInvestWindows(nav);
     nav.start();
 
     OpenStartFile(t.app, nav, command.file);
@@ -175,6 +174,10 @@ void TestInstalledStart::fileOnTheCommandLine()
     } else {
         QCOMPARE(t.state.NumRecs, 0);
     }
+    const bool sample = argument == "Sample.inv";
+    QCOMPARE(t.state.InvFilePath, sample ? QStringLiteral("Sample.inv") : QString());
+    QCOMPARE(t.state.InvRows > 0, sample);
+    QVERIFY(t.state.StartSheet.isEmpty());
 }
 
 QTEST_MAIN(TestInstalledStart)

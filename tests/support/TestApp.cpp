@@ -65,6 +65,14 @@ void RecordingPrinter::print(const PrintDocument& document)
     documents.push_back(std::make_shared<PrintDocument>(document));
 }
 
+void RecordingPrinter::printImage(const QImage& image)
+{
+    if (onImage)
+        onImage(image);
+    if (!failImages)
+        images.append(image);
+}
+
 bool RecordingNavigator::openModal(const QString& windowName)
 {
     openedModal << windowName;

@@ -7,6 +7,7 @@
 #include "platform/WindowContext.h"
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -89,7 +90,13 @@ public:
 class RecordingPrinter : public PrinterService {
 public:
     void print(const PrintDocument& document) override;
+    void printImage(const QImage& image) override;
     std::vector<std::shared_ptr<PrintDocument>> documents;
+    QList<QImage> images;
+    // Runs as a picture reaches the printer, before it is kept (to see the window then).
+    std::function<void(const QImage&)> onImage;
+    // A cancelled print dialog or a failed printer: the picture is not kept.
+    bool failImages = false;
 };
 
 // Navigator for testing one window alone: records what it was asked to open.
@@ -98,6 +105,7 @@ public:
     bool open(const QString& windowName) override { opened << windowName; return registered.contains(windowName); }
     bool openModal(const QString& windowName) override;
     bool isRegistered(const QString& windowName) const override { return registered.contains(windowName); }
+    bool showAgain(const QString& windowName) override { shownAgain << windowName; return registered.contains(windowName); }
     void showMenu() override { ++menuShown; }
     void setCaption(const QString& c) override { caption = c; }
     QWidget* frame() const override { return frameWidget; }
@@ -105,6 +113,7 @@ public:
     QStringList registered;
     QStringList opened;
     QStringList openedModal;
+    QStringList shownAgain;
     // Runs a registered modal window by name in tests that supply one.
     std::function<void(const QString&)> runModal;
     int menuShown = 0;
