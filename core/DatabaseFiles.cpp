@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/AtomicFile.h"
+#include "core/CsvExport.h"
 #include "core/DrawFile.h"
 #include "core/Names.h"
 
@@ -40,7 +41,21 @@ FileDialogRequest requestFor(const SharedState& state)
     request.save = state.FileDlgMode == FileDlg::SaveDatabase || state.FileDlgMode == FileDlg::SaveSheet;
     request.filterDescription = text.left(bar);
     request.pattern = text.mid(bar + 1);
+    if (state.FileDlgMode == FileDlg::OpenDatabase)
+        request.extraFilters = {{QStringLiteral("Draw history (*.csv *.txt)"), QStringLiteral("*.csv *.txt")}};
+    else if (state.FileDlgMode == FileDlg::SaveDatabase)
+        request.extraFilters = {{QStringLiteral("Draw history (*.csv)"), QStringLiteral("*.csv")}};
     return request;
+}
+
+// A draw history saved under the name of a database file would destroy the database
+// the user meant to keep; it gets the .csv ending instead.
+QString drawHistoryPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.suffix().compare(QLatin1String("lto"), Qt::CaseInsensitive) != 0)
+        return path;
+    return path.left(path.size() - info.suffix().size()) + QStringLiteral("csv");
 }
 
 void endFileOperation(SharedState& state)
@@ -81,18 +96,20 @@ bool readDatabase(App& app)
 
 } // namespace
 
-void FileDirectory(App& app)
+int FileDirectory(App& app)
 {
     SharedState& s = app.state;
     if (s.FileDlgMode < FileDlg::OpenDatabase || s.FileDlgMode > FileDlg::SaveSheet)
-        return;
-    const QString chosen = app.dialogs.chooseFile(requestFor(s));
-    if (chosen.isEmpty()) {
+        return 0;
+    const FileDialogRequest request = requestFor(s);
+    const FileChoice chosen = app.dialogs.chooseFileAndFilter(request);
+    if (chosen.path.isEmpty()) {
         s.FileDlgMode = FileDlg::Cancelled;
         s.FilePath.clear();
-        return;
+        return 0;
     }
-    s.FilePath = chosen;
+    s.FilePath = chosen.path;
+    return chosen.filter >= 0 && chosen.filter <= request.extraFilters.size() ? chosen.filter : 0;
 }
 
 DrawDatabase databaseFromState(const SharedState& state)
@@ -135,16 +152,41 @@ void emptyDatabase(SharedState& state)
     state.DbChanged = 0;
 }
 
-void LoadDatabaseFile(App& app)
+LoadedAs LoadDatabaseFile(App& app)
 {
     SharedState& s = app.state;
     s.FileDlgMode = FileDlg::OpenDatabase;
-    FileDirectory(app);
+    const int filter = FileDirectory(app);
     if (s.FileDlgMode == FileDlg::Cancelled) {
         endFileOperation(s);
-        return;
+        return LoadedAs::Database;
+    }
+    if (filter == DrawHistoryFilter) {
+        const bool read = TakeDrawHistory(app, s.FilePath);
+        endFileOperation(s);
+        return read ? LoadedAs::DrawHistory : LoadedAs::Database;
     }
     readDatabase(app);
+    return LoadedAs::Database;
+}
+
+bool TakeDrawHistory(App& app, const QString& path)
+{
+    // Nothing in memory changes until the user accepts the preview.
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes)) {
+        app.message(Msg::FileNotFound);
+        return false;
+    }
+    app.state.ImportPath = path;
+    app.state.ImportBytes = std::move(bytes);
+    return true;
+}
+
+bool isDrawHistoryFile(const QString& path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
 }
 
 bool LoadDatabaseFrom(App& app, const QString& path)
@@ -162,13 +204,20 @@ void SaveDatabaseFile(App& app)
         return;
     }
     s.FileDlgMode = FileDlg::SaveDatabase;
-    FileDirectory(app);
+    const int filter = FileDirectory(app);
     if (s.FileDlgMode == FileDlg::Cancelled) {
         endFileOperation(s);
         return;
     }
 
-    if (writeFileAtomically(s.FilePath, DrawFile::write(s))) {
+    if (filter == DrawHistoryFilter) {
+        // FileName keeps naming the database file: the next save proposes that, not the
+        // draw history, which cannot hold the title and the draw days.
+        if (writeFileAtomically(drawHistoryPath(s.FilePath), CsvExport::write(s)))
+            s.DbChanged = 0;
+        else
+            app.message(Msg::BadDatabaseName);
+    } else if (writeFileAtomically(s.FilePath, DrawFile::write(s))) {
         s.FileName = fileNamePart(s.FilePath);
         s.DbChanged = 0;
     } else {

@@ -80,6 +80,9 @@ QString questionText(const SharedState& state)
     case Question::PrintInColor: return QStringLiteral(" Print in Color.");
     case Question::EraseDatabase: return state.FileName + eraseQuestion;
     case Question::EraseSheet: return state.InvFilePath + eraseQuestion;
+    case Question::DayFirst:
+        return QStringLiteral(" The dates in this file read day first or month first alike. "
+                              "Is the day first (31/12/2024)?");
     default: break;
     }
     return QString();

@@ -27,7 +27,7 @@ const std::array<Spot, 7> ChildSpots{{
     {WindowName::LHotCold, {-60, -30}, {1000, 1000}},
 }};
 
-const std::array<Spot, 7> DialogSpots{{
+const std::array<Spot, 8> DialogSpots{{
     {WindowName::AllYesNo, {3500, 2000}, {4500, 3000}},
     {WindowName::AMsgbox, {3600, 2000}, {4650, 3000}},
     {WindowName::ChangeFnt, {2700, 700}, {4000, 2000}},
@@ -35,6 +35,8 @@ const std::array<Spot, 7> DialogSpots{{
     {WindowName::InRecNum, {6800, 1530}, {8100, 2600}},
     {WindowName::InInvNum, {3340, 3450}, {4400, 4490}},
     {WindowName::AboutBox, {2400, 1200}, {3600, 2300}},
+    // As large as a tool window: over the frame's client area, below its title bar.
+    {WindowName::ImportPreview, {0, 360}, {1200, 1360}},
 }};
 
 template<std::size_t N>

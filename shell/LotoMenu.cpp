@@ -175,7 +175,12 @@ void LotoMenu::printDbase()
 void LotoMenu::loadFile()
 {
     hide();
-    LoadDatabaseFile(m_ctx.app);
+    if (LoadDatabaseFile(m_ctx.app) == LoadedAs::DrawHistory) {
+        if (m_ctx.nav.isRegistered(WindowName::ImportPreview))
+            m_ctx.nav.openModal(WindowName::ImportPreview);
+        m_ctx.state().ImportBytes.clear();
+        m_ctx.state().ImportPath.clear();
+    }
     // The database window comes up after a cancel too, with whatever is in memory.
     openTool(WindowName::LDbase);
 }

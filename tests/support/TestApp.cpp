@@ -24,8 +24,16 @@ void ScriptedDialogs::askQuestion(SharedState& state)
 
 QString ScriptedDialogs::chooseFile(const FileDialogRequest& request)
 {
+    return chooseFileAndFilter(request).path;
+}
+
+FileChoice ScriptedDialogs::chooseFileAndFilter(const FileDialogRequest& request)
+{
     fileRequests << request;
-    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    if (fileAnswers.isEmpty())
+        return {};
+    const int filter = fileFilterAnswers.isEmpty() ? 0 : fileFilterAnswers.dequeue();
+    return {fileAnswers.dequeue(), filter};
 }
 
 void ScriptedDialogs::plainMessage(const QString& text)
@@ -41,8 +49,16 @@ void ScriptedDialogs::answerQuestions(std::initializer_list<bool> answers)
 
 void ScriptedDialogs::answerFiles(std::initializer_list<QString> paths)
 {
-    for (const QString& p : paths)
+    for (const QString& p : paths) {
         fileAnswers.enqueue(p);
+        fileFilterAnswers.enqueue(0);
+    }
+}
+
+void ScriptedDialogs::answerFile(const QString& path, int filter)
+{
+    fileAnswers.enqueue(path);
+    fileFilterAnswers.enqueue(filter);
 }
 
 void RecordingPrinter::print(const PrintDocument& document)

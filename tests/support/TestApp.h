@@ -26,12 +26,15 @@ public:
     void showMessage(SharedState& state) override;
     void askQuestion(SharedState& state) override;
     QString chooseFile(const FileDialogRequest& request) override;
+    FileChoice chooseFileAndFilter(const FileDialogRequest& request) override;
     void plainMessage(const QString& text) override;
 
     // Queue answers: true = Yes. An empty queue closes the question window unanswered.
     void answerQuestions(std::initializer_list<bool> answers);
     // Queue file dialog results; an empty text is a cancel. An empty queue cancels.
     void answerFiles(std::initializer_list<QString> paths);
+    // Queues one result chosen under filter `filter` (0 the request's own, k its k-th extra one).
+    void answerFile(const QString& path, int filter);
     // Runs while a message is shown (e.g. to check the state at that moment).
     std::function<void(SharedState&)> onMessage;
 
@@ -45,6 +48,7 @@ public:
 
     QQueue<bool> questionAnswers;
     QQueue<QString> fileAnswers;
+    QQueue<int> fileFilterAnswers; // one per queued file, in step with fileAnswers
 };
 
 // A clock that never waits and shows a fixed day (a Wednesday by default).
