@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "core/SharedState.h"
+
 #include <QFile>
 
 namespace Fixtures {
@@ -13,6 +15,18 @@ DrawRecords weeklyDraws(int count, int picks, int high, QDate first, const Numbe
         for (int k = 0; k < picks; ++k)
             numbers.push_back(number ? number(r, k) : (r + k - 1) % high + 1);
         records.emplace_back(first.addDays(7 * (r - 1)), numbers);
+    }
+    return records;
+}
+
+DrawRecords largestDraws()
+{
+    DrawRecords records;
+    for (int r = 1; r <= Limits::MaxLoadedRecords; ++r) {
+        std::vector<int> numbers;
+        for (int k = 0; k < 10; ++k)
+            numbers.push_back((r * 7 + k * 13) % 60 + 1);
+        records.emplace_back(QDate(1980, 1, 2).addDays(3 * r), numbers);
     }
     return records;
 }
