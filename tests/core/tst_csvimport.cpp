@@ -1,20 +1,15 @@
 #include "core/CsvImport.h"
 #include "core/SharedState.h"
 
-#include <QFile>
+#include "Fixtures.h"
+
 #include <QTest>
 
 using namespace CsvImport;
 
 namespace {
 
-QByteArray fixture(const char* name)
-{
-    QFile file(qEnvironmentVariable("QLS_SOURCE_DIR") + QStringLiteral("/tests/core/data/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
+using Fixtures::historyFile;
 
 QList<int> numbersOf(const DrawDatabase& db, int r)
 {
@@ -104,19 +99,19 @@ void TestCsvImport::publishedShapes_data()
     QTest::addColumn<QDate>("lastDate");
 
     QTest::newRow("a column each, bonus, draw number, jackpot")
-        << fixture("columns-bonus-drawno.csv") << int(Delimiter::Comma) << true << int(DateForm::DayMonthYear)
+        << historyFile("columns-bonus-drawno.csv") << int(Delimiter::Comma) << true << int(DateForm::DayMonthYear)
         << QStringList{"N1", "N2", "N3", "N4", "N5", "N6"} << 6 << 49 << "0001001" << QDate(2024, 1, 3)
         << QList<int>{3, 11, 19, 27, 35, 48} << QDate(2024, 1, 13);
     QTest::newRow("all numbers in one column, then a bonus")
-        << fixture("one-column-blanks.csv") << int(Delimiter::Comma) << true << int(DateForm::Iso)
+        << historyFile("one-column-blanks.csv") << int(Delimiter::Comma) << true << int(DateForm::Iso)
         << QStringList{"Winning Numbers"} << 6 << 47 << "0010010" << QDate(2024, 1, 2)
         << QList<int>{4, 13, 21, 30, 38, 45} << QDate(2024, 1, 12);
     QTest::newRow("semicolons, d.M.yyyy, no header, sorted numbers then a bonus")
-        << fixture("semicolons-dmy.txt") << int(Delimiter::Semicolon) << false << int(DateForm::DayMonthYear)
+        << historyFile("semicolons-dmy.txt") << int(Delimiter::Semicolon) << false << int(DateForm::DayMonthYear)
         << QStringList{"Column 2", "Column 3", "Column 4", "Column 5", "Column 6", "Column 7"} << 6 << 49
         << "0000001" << QDate(2023, 12, 30) << QList<int>{3, 10, 21, 26, 39, 43} << QDate(2024, 1, 27);
     QTest::newRow("US M/d/yyyy, five numbers, extra ball and multiplier")
-        << fixture("us-mdy.csv") << int(Delimiter::Comma) << true << int(DateForm::MonthDayYear)
+        << historyFile("us-mdy.csv") << int(Delimiter::Comma) << true << int(DateForm::MonthDayYear)
         << QStringList{"N1", "N2", "N3", "N4", "N5"} << 5 << 60 << "0010001" << QDate(2023, 12, 30)
         << QList<int>{4, 18, 27, 33, 55} << QDate(2024, 1, 9);
 }
@@ -168,7 +163,7 @@ void TestCsvImport::publishedShapes()
 
 void TestCsvImport::badRowsAreListed()
 {
-    const Result r = read(fixture("bad-rows.csv"));
+    const Result r = read(historyFile("bad-rows.csv"));
     QCOMPARE(logOf(r), (QStringList{
                            "Line 4: no date",
                            "Line 5: unreadable date \"2024-02-30\"",
@@ -302,7 +297,7 @@ void TestCsvImport::dateForms()
 
 void TestCsvImport::choicesCanBeChanged()
 {
-    const QByteArray file = fixture("columns-bonus-drawno.csv");
+    const QByteArray file = historyFile("columns-bonus-drawno.csv");
     const Sheet sheet(file, detectDelimiter(file));
     Options o = detect(sheet);
 

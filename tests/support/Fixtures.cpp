@@ -31,6 +31,14 @@ DrawRecords largestDraws()
     return records;
 }
 
+QByteArray historyFile(const char* name)
+{
+    QFile file(qEnvironmentVariable("QLS_SOURCE_DIR") + QStringLiteral("/tests/core/data/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

@@ -31,6 +31,10 @@ DrawRecords weeklyDraws(int count, int picks = 6, int high = 49, QDate first = Q
 // numbers from 60, three days apart from 5 January 1980.
 DrawRecords largestDraws();
 
+// The bytes of a draw history kept in tests/core/data; a missing one ends the test
+// program.
+QByteArray historyFile(const char* name);
+
 // Writes bytes as the whole file; false when any of it could not be written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
