@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <random>
+
 namespace Fixtures {
 
 DrawRecords weeklyDraws(int count, int picks, int high, QDate first, const NumberOf& number)
@@ -37,6 +39,15 @@ QByteArray historyFile(const char* name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", name);
     return file.readAll();
+}
+
+QByteArray garbage(int size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = static_cast<char>(rng() & 0xff);
+    return bytes;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)

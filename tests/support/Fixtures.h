@@ -35,6 +35,9 @@ DrawRecords largestDraws();
 // program.
 QByteArray historyFile(const char* name);
 
+// size bytes of noise, the same for the same seed, for files that are no file at all.
+QByteArray garbage(int size, unsigned seed);
+
 // Writes bytes as the whole file; false when any of it could not be written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
