@@ -98,14 +98,10 @@ LCheckWin::LCheckWin(WindowContext& ctx, QWidget* parent)
     connect(CPrinter, &QPushButton::clicked, this, &LCheckWin::CPrinterClick);
     connect(CExit, &QPushButton::clicked, this, &LCheckWin::CExitClick);
 
-    setTabOrder(MatchNum, CInYourNum[0]);
-    for (std::size_t i = 0; i + 1 < CInYourNum.size(); ++i)
-        setTabOrder(CInYourNum[i], CInYourNum[i + 1]);
-    setTabOrder(CInYourNum.back(), CCalc);
-    setTabOrder(CCalc, CClearAll);
-    setTabOrder(CClearAll, CPrinter);
-    setTabOrder(CPrinter, CHelp);
-    setTabOrder(CHelp, CExit);
+    QList<QWidget*> order{MatchNum};
+    order.append(QList<QWidget*>(CInYourNum.begin(), CInYourNum.end()));
+    order.append({CCalc, CClearAll, CPrinter, CHelp, CExit});
+    Controls::tabOrder(order);
 
     m_ctx.nav.setCaption(QStringLiteral(" Check numbers"));
     FoundCount = 0;

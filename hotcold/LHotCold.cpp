@@ -136,15 +136,8 @@ void LHotCold::buildControls()
     InLastDraw->onLeave = [this] { InLastDrawLeave(); };
     InNumPlays->onLeave = [this] { InNumPlaysLeave(); };
 
-    setTabOrder(InLastDraw, InNumPlays);
-    setTabOrder(InNumPlays, InHot);
-    setTabOrder(InHot, InCold);
-    setTabOrder(InCold, InDue);
-    setTabOrder(InDue, CalcHCD);
-    setTabOrder(CalcHCD, PrintHCD);
-    setTabOrder(PrintHCD, HCDClrAll);
-    setTabOrder(HCDClrAll, HelpHCD);
-    setTabOrder(HelpHCD, ExitHotCold);
+    Controls::tabOrder(
+        {InLastDraw, InNumPlays, InHot, InCold, InDue, CalcHCD, PrintHCD, HCDClrAll, HelpHCD, ExitHotCold});
 
     connect(CalcHCD, &QPushButton::clicked, this, &LHotCold::CalcHCDClick);
     connect(PrintHCD, &QPushButton::clicked, this, &LHotCold::PrintHCDClick);
