@@ -78,6 +78,8 @@ private Q_SLOTS:
     void sameDrawsWhateverTheSeparators();
     void dateForms_data();
     void dateForms();
+    void malformedDatesRefused_data();
+    void malformedDatesRefused();
     void choicesCanBeChanged();
     void quotedFields();
     void nothingReadable_data();
@@ -293,6 +295,39 @@ void TestCsvImport::dateForms()
     QCOMPARE(o.dayOrderSettled, settled);
     QCOMPARE(logOf(r), QStringList());
     QCOMPARE(dateOf(r.database, 1), first);
+}
+
+// One row whose date breaks the form the others settle: it alone is refused.
+void TestCsvImport::malformedDatesRefused_data()
+{
+    QTest::addColumn<QByteArray>("good");
+    QTest::addColumn<QByteArray>("bad");
+
+    const QByteArray iso("2024-01-03|2024-01-06");
+    const QByteArray dayFirst("2/1/2024|13/1/2024");
+    QTest::newRow("ISO, separators mixed") << iso << QByteArray("2024-01/10");
+    QTest::newRow("ISO, two-digit year") << iso << QByteArray("24-01-10");
+    QTest::newRow("ISO, three-digit month") << iso << QByteArray("2024-001-10");
+    QTest::newRow("ISO, text after the day") << iso << QByteArray("2024-01-10x");
+    QTest::newRow("ISO, no day") << iso << QByteArray("2024-01-");
+    QTest::newRow("day first, separators mixed") << dayFirst << QByteArray("20/1-2024");
+    QTest::newRow("day first, two-digit year") << dayFirst << QByteArray("20/1/24");
+    QTest::newRow("day first, text after the year") << dayFirst << QByteArray("20/1/2024x");
+}
+
+void TestCsvImport::malformedDatesRefused()
+{
+    QFETCH(QByteArray, good);
+    QFETCH(QByteArray, bad);
+
+    QByteArray file = "Date,A,B\n";
+    int k = 0;
+    for (const QByteArray& d : good.split('|'))
+        file += d + ',' + QByteArray::number(++k) + ",40\n";
+    file += bad + ",9,40\n";
+    const Result r = read(file);
+    QCOMPARE(logOf(r), QStringList{"Line 4: unreadable date \"" + QString::fromLatin1(bad) + '"'});
+    QCOMPARE(r.kept(), 2);
 }
 
 void TestCsvImport::choicesCanBeChanged()
