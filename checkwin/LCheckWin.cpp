@@ -4,6 +4,7 @@
 #include "checkwin/engine/MatchSearch.h"
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/Program.h"
 #include "core/TextFormat.h"
 #include "platform/Controls.h"
 #include "platform/EntryBox.h"
@@ -250,7 +251,7 @@ void LCheckWin::CExitClick()
     SharedState& s = m_ctx.state();
     s.InputState = 0;
     s.WorkData.clear();
-    m_ctx.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    m_ctx.nav.setCaption(Program::MenuCaption);
     close();
     m_ctx.nav.showMenu();
 }

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/Program.h"
 #include "core/TextFormat.h"
 #include "hotcold/engine/HotColdPicks.h"
 #include "hotcold/engine/HotColdPrintout.h"
@@ -293,7 +294,7 @@ void LHotCold::HCDClrAllClick()
 void LHotCold::ExitHotColdClick()
 {
     m_leaving = true;
-    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    ctx_.nav.setCaption(Program::MenuCaption);
     close();
     if (!ctx_.nav.open(WindowName::Lottery))
         ctx_.nav.showMenu();

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/Program.h"
 #include "core/TextFormat.h"
 #include "picks/BallBox.h"
 #include "picks/engine/BallColors.h"
@@ -403,7 +404,7 @@ void Lottery::ShowHCDClick()
 
 void Lottery::PExitClick()
 {
-    m_ctx.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    m_ctx.nav.setCaption(Program::MenuCaption);
     close();
     m_ctx.nav.showMenu();
 }
