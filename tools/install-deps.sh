@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, if missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation clang-14 libclang-rt-14-dev util-linux)
+packages=(cmake ninja-build g++ qt6-base-dev libboost-math-dev libgl-dev xvfb xauth fonts-dejavu-core fonts-liberation clang-14 libclang-rt-14-dev util-linux)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
