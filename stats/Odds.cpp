@@ -14,7 +14,7 @@ quint64 binomial(int n, int r)
     quint64 value = 1;
     for (int i = 0; i < r; ++i)
         value = value * static_cast<unsigned>(n - i) / static_cast<unsigned>(i + 1);
-    return static_cast<quint64>(value);
+    return value;
 }
 
 double exactly(int picks, int high, int m)
