@@ -51,9 +51,16 @@ class FixedClock : public Clock {
 public:
     QDate today() const override { return day; }
     QDateTime now() const override { return QDateTime(day, QTime(12, 0)); }
-    void pause(int milliseconds) override { paused += milliseconds; }
+    void pause(int milliseconds) override
+    {
+        paused += milliseconds;
+        if (onPause)
+            onPause(milliseconds);
+    }
     QDate day = QDate(2026, 12, 16);
     int paused = 0;
+    // Runs at every pause (e.g. to see what an animation shows at that moment).
+    std::function<void(int)> onPause;
 };
 
 class SeededRandom : public RandomSource {

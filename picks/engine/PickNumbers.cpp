@@ -1,0 +1,177 @@
+#include "picks/engine/PickNumbers.h"
+
+#include "core/App.h"
+#include "core/Cell.h"
+#include "core/Names.h"
+#include "core/TextFormat.h"
+#include "picks/engine/PickForm.h"
+#include "picks/engine/PickSort.h"
+#include "stats/NumberStats.h"
+
+namespace {
+
+constexpr int MaxPicks = 10;
+constexpr int MaxHigh = 60;
+constexpr int MaxEntries = 10;
+constexpr int RepeatLimit = 5000;
+constexpr int PoolBreak = 20; // pool numbers per caption line
+
+void fullRangePool(SharedState& s, PickForm& form, int& poolCount)
+{
+    for (int i = 1; i <= s.PickHigh; ++i)
+        s.NumPool.at(i, 0) = static_cast<qint16>(i);
+    poolCount = s.PickHigh;
+    form.FromNumsText = QStringLiteral("  1 to ") + Str(s.PickHigh) + QStringLiteral("  ");
+}
+
+// False after message 31 (no records) or 21 (no usable positions).
+bool sortedPositionsPool(App& app, PickForm& form, int& poolCount)
+{
+    SharedState& s = app.state;
+    if (s.NumRecs == 0) {
+        app.message(Msg::NoRecordsInDatabase);
+        return false;
+    }
+    s.ModeFlag = 1;
+    SortNumStat(s);
+
+    const int left = CInt(Val(form.InStartNo));
+    // Positions past HighNum hold no number: they would be drawn as blank picks.
+    const int right = qMin<int>(CInt(Val(form.InEndNo)), qMin<int>(s.HighNum, MaxHigh));
+    if (left < 1 || left > right) {
+        app.message(Msg::CalculationError);
+        return false;
+    }
+    for (int p = left; p <= right; ++p) {
+        const qint16 number = s.NumStatA.at(p, 0);
+        ++poolCount;
+        s.NumPool.at(poolCount, 0) = number;
+        form.FromNumsText += RJustify(Format(number, u"#00"), poolCount == 1 ? 5 : 6);
+        if (poolCount % PoolBreak == 0 && poolCount < MaxHigh)
+            form.FromNumsText += QStringLiteral("\r\n");
+    }
+    form.PickFromText = QStringLiteral(" Picked from sorted positions in database ") + Str(left)
+        + QStringLiteral(" to ") + Str(right)
+        + (s.CountMode == 1 ? QStringLiteral(": Times numbers were drawn ")
+                            : QStringLiteral(": No. draws since last drawn "));
+    return true;
+}
+
+// A box value bounded above the way Calculate reads it; compared before narrowing,
+// so digits past the 16-bit range count as too large rather than wrapping.
+qint16 readBounded(QString& box, double limit, double replacement, const QString& replacementText)
+{
+    double v = Val(box);
+    if (v > limit) {
+        v = replacement;
+        box = replacementText;
+    }
+    return CInt(qMax(0.0, v));
+}
+
+} // namespace
+
+bool PickNumbers(App& app, PickForm& form)
+{
+    SharedState& s = app.state;
+    s.NumPool.resize(Limits::StatRows, 2);
+    int poolCount = 0;
+    form.PickFromText = QStringLiteral(" Picked from numbers ");
+
+    if (s.PickOption == 2) {
+        if (!sortedPositionsPool(app, form, poolCount)) {
+            s.PickAbandon = 1;
+            return false;
+        }
+    } else {
+        fullRangePool(s, form, poolCount);
+    }
+
+    form.RunCols = s.PickCols;
+    form.RunRows = s.PickRows;
+    const int picks = s.PickCols - 1;
+    int repeats = 0;
+    for (int f = 1; f <= s.PickRows; ++f) {
+        for (int c = 1; c <= picks; ++c) {
+            for (;;) {
+                // uniform() stays within 1..poolCount: no draw reads past the pool.
+                const qint16 candidate = s.NumPool.at(app.random.uniform(poolCount), 0);
+                bool repeated = false;
+                for (int k = 1; k <= c && !repeated; ++k)
+                    repeated = s.PickGrid.at(f, k) == candidate;
+                if (repeated)
+                    ++repeats;
+                else
+                    s.PickGrid.at(f, c) = candidate;
+                if (repeats == RepeatLimit) {
+                    app.message(Msg::NotEnoughData);
+                    return false;
+                }
+                if (!repeated)
+                    break;
+            }
+        }
+    }
+    SortForms(s.PickGrid, s.PickRows, picks);
+    return true;
+}
+
+CalcOutcome Calculate(App& app, PickForm& form, const PickView& view)
+{
+    SharedState& s = app.state;
+    s.PickGrid.resize(11, 11);
+    s.InputState = 0;
+    form.PickFromText.clear();
+    form.FromNumsText.clear();
+    if (view.clearGrid)
+        view.clearGrid();
+    form.redText = Val(form.InColNum) == 1;
+
+    if (s.PickOption == 2) {
+        if (form.AllowFewer == 1 && Val(form.InColNum) > s.NumCols - 2) {
+            app.message(Msg::PicksOverDatabase);
+            form.InColNum = TwoDigits(s.NumCols - 2);
+        }
+        if (form.AllowFewer == 0)
+            form.InColNum = TwoDigits(s.NumCols - 2);
+        form.InHighNum = TwoDigits(s.HighNum);
+    }
+
+    s.PickHigh = readBounded(form.InHighNum, MaxHigh, MaxHigh, QStringLiteral("60"));
+    s.PickCols = readBounded(form.InColNum, MaxPicks, MaxPicks, QStringLiteral("10"));
+    s.PickRows = readBounded(form.InNumRows, MaxEntries, s.PersEntries, TwoDigits(s.PersEntries));
+
+    if (s.PickHigh == 0 || s.PickCols == 0 || s.PickRows == 0) {
+        app.message(Msg::MissingNumberInWork);
+        s.ModeFlag = 0;
+        return CalcOutcome::Stopped;
+    }
+
+    const double picks = Val(form.InColNum);
+    if (Val(form.InStartNo) + picks - 1 > Val(form.InEndNo)) {
+        app.message(Msg::LeftRightDifference, Str(picks));
+        // Right is checked against HighNum when typed; the correction keeps to it too.
+        double right = Val(form.InHighNum);
+        if (s.HighNum >= 1)
+            right = qMin(right, double(s.HighNum));
+        form.InEndNo = TwoDigits(right);
+        s.InputState = 0;
+        s.ModeFlag = 0;
+        return CalcOutcome::Stopped;
+    }
+
+    form.redText = picks == 1;
+    s.PickCols = static_cast<qint16>(s.PickCols + 1);
+    if (view.gridBuilt)
+        view.gridBuilt(10);
+    const bool completed = PickNumbers(app, form);
+    s.ModeFlag = 0;
+
+    if (s.PickAbandon == 1) {
+        s.PickAbandon = 0;
+        s.PickOption = 1;
+        return CalcOutcome::Abandoned;
+    }
+    s.PickAbandon = 0;
+    return completed ? CalcOutcome::Shown : CalcOutcome::ShownPartial;
+}

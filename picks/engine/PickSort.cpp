@@ -1,0 +1,19 @@
+#include "picks/engine/PickSort.h"
+
+#include "core/Cell.h"
+
+#include <utility>
+
+void SortForms(IntTable& grid, int forms, int picks)
+{
+    for (int f = 1; f <= forms; ++f) {
+        for (int pass = 1; pass <= picks; ++pass) {
+            for (int c = 1; c < picks; ++c) {
+                qint16& a = grid.at(f, c);
+                qint16& b = grid.at(f, c + 1);
+                if (b != 0 && a >= b)
+                    std::swap(a, b);
+            }
+        }
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+// The Quick Help text of Pick-a-Winner, lines separated by CR LF.
+QString PicksHelpText();

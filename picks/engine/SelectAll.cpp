@@ -1,0 +1,99 @@
+#include "picks/engine/SelectAll.h"
+
+#include "core/App.h"
+#include "core/Cell.h"
+#include "core/Names.h"
+#include "core/TextFormat.h"
+#include "picks/engine/PickForm.h"
+#include "picks/engine/PickSort.h"
+
+#include <array>
+
+namespace {
+
+constexpr int MaxPicks = 10;
+constexpr int MaxHigh = 60;
+constexpr int MaxForms = 20;
+constexpr int RepeatLimit = 5000;
+
+} // namespace
+
+bool CalcAllNum(App& app, PickForm& form, const PickView& view)
+{
+    SharedState& s = app.state;
+    form.redText = false;
+    form.FromNumsText.clear();
+    form.PickFromText = QStringLiteral(" 'Select All' ");
+    s.PickOption = 1;
+
+    s.NumPool.resize(Limits::StatRows, 1);
+    s.PickGrid.resize(MaxForms + 2, MaxPicks + 1);
+
+    double high = Val(form.InHighNum);
+    if (high > MaxHigh) {
+        high = MaxHigh;
+        form.InHighNum = QStringLiteral("60");
+    }
+    double picks = Val(form.InColNum);
+    if (picks > MaxPicks) {
+        picks = MaxPicks;
+        form.InColNum = QStringLiteral("10");
+    }
+    s.PickHigh = CInt(qMax(0.0, high));
+    s.PickCols = CInt(qMax(0.0, picks));
+    s.PickRows = MaxForms;
+    if (s.PickHigh == 0 || s.PickCols == 0) {
+        app.message(Msg::MissingNumberInWork);
+        return false;
+    }
+
+    for (int i = 1; i <= s.PickHigh; ++i)
+        s.NumPool.at(i, 0) = static_cast<qint16>(i);
+    if (view.clearGrid)
+        view.clearGrid();
+
+    // Real division: 41 numbers in forms of 2 need 21 forms, one more than the grid has.
+    if (double(s.PickHigh) / s.PickCols > MaxForms) {
+        app.message(Msg::TooManyForRows);
+        return false;
+    }
+
+    const int perForm = s.PickCols;
+    s.PickCols = static_cast<qint16>(s.PickCols + 1);
+    if (view.gridBuilt)
+        view.gridBuilt(MaxForms);
+
+    std::array<qint16, MaxHigh + 1> dealt{};
+    std::array<bool, MaxHigh + 1> isDealt{};
+    int repeats = 0;
+    for (int i = 1; i <= s.PickHigh; ++i) {
+        for (;;) {
+            const qint16 candidate = s.NumPool.at(app.random.uniform(s.PickHigh), 0);
+            if (isDealt[static_cast<std::size_t>(candidate)]) {
+                ++repeats;
+                if (repeats == RepeatLimit) {
+                    app.message(Msg::NotEnoughData);
+                    return false;
+                }
+                continue;
+            }
+            dealt[static_cast<std::size_t>(i)] = candidate;
+            isDealt[static_cast<std::size_t>(candidate)] = true;
+            repeats = 0;
+            break;
+        }
+    }
+
+    const int forms = (s.PickHigh + perForm - 1) / perForm;
+    for (int j = 1; j <= s.PickHigh; ++j)
+        s.PickGrid.at((j - 1) / perForm + 1, (j - 1) % perForm + 1) = dealt[static_cast<std::size_t>(j)];
+    SortForms(s.PickGrid, forms, perForm);
+
+    form.InNumRows = TwoDigits(forms);
+    form.FromNumsText = QStringLiteral(" Has randomly put the lottery numbers 1 to") + Str(s.PickHigh)
+        + QStringLiteral(" into") + Str(forms) + QStringLiteral(" entry forms. ");
+    s.PickRows = static_cast<qint16>(forms);
+    form.RunCols = s.PickCols;
+    form.RunRows = forms;
+    return true;
+}
