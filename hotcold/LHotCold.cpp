@@ -1,0 +1,317 @@
+#include "hotcold/LHotCold.h"
+
+#include "core/App.h"
+#include "core/Names.h"
+#include "core/TextFormat.h"
+#include "hotcold/engine/HotColdPicks.h"
+#include "hotcold/engine/HotColdPrintout.h"
+#include "hotcold/engine/HotColdSetup.h"
+#include "platform/BarChart.h"
+#include "platform/Controls.h"
+#include "platform/EntryBox.h"
+#include "platform/TextGrid.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int GridLeft = 90;
+constexpr int GridTop = 3240;
+constexpr int GridHeight = 2670;
+constexpr int ColumnTwips = 575;
+
+BarChart* chart(QWidget* parent, const QString& name, int x)
+{
+    auto* c = new BarChart(parent);
+    c->setObjectName(name);
+    c->setGeometry(Twips::rect(x, 45, 3030, 2880));
+    return c;
+}
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+LHotCold::LHotCold(WindowContext& ctx, QWidget* parent)
+    : QWidget(parent)
+    , ctx_(ctx)
+{
+    setObjectName(WindowName::LHotCold);
+    setFixedSize(Twips::size(9480, 6405));
+    buildControls();
+    load();
+}
+
+void LHotCold::buildControls()
+{
+    App& a = ctx_.app;
+
+    // The strip lies behind the buttons, so it is made first.
+    Label1 = Controls::label(this, QStringLiteral("Label1"), QString(), 0, 5940, 9465, 420);
+    Label1->setFrameShape(QFrame::Panel);
+    Label1->setFrameShadow(QFrame::Raised);
+
+    HotGraph1 = chart(this, QStringLiteral("HotGraph1"), 135);
+    ColdGraph2 = chart(this, QStringLiteral("ColdGraph2"), 3240);
+    DueGraph3 = chart(this, QStringLiteral("DueGraph3"), 6345);
+    HotGraph1->setData({QStringLiteral("Hot"), {}, {}, true, false, QColor(220, 0, 0), {}});
+    ColdGraph2->setData({QStringLiteral("Cold"), {}, {}, true, false, QColor(0, 0, 255), {}});
+    DueGraph3->setData({QStringLiteral("Due"), {}, {}, true, false, QColor(0, 140, 0), {}});
+
+    HCDGrid = new TextGrid(this);
+    HCDGrid->setObjectName(QStringLiteral("HCDGrid"));
+    HCDGrid->setRowHeightTwips(240);
+    HCDGrid->setGeometry(Twips::rect(GridLeft, GridTop, 6630, GridHeight));
+    TextHCD = helpBox(this, QStringLiteral("TextHCD"), GridLeft, GridTop, 6630, GridHeight);
+    TextHCD->setReadOnly(true);
+
+    InfoLabel2 = Controls::label(this, QStringLiteral("InfoLabel2"), QString(), 7935, 3240, 0, 0);
+    Label9 = Controls::label(this, QStringLiteral("Label9"), QString(), 7695, 3735, 0, 0);
+
+    Frame1 = new QGroupBox(QStringLiteral("Drawing Setup"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(Twips::rect(6705, 4050, 2715, 1860));
+    Label5 = Controls::label(Frame1, QStringLiteral("Label5"), QStringLiteral(" Pick from the last"), 90, 270, 1365,
+                             285);
+    InLastDraw = Controls::entryBox(a, Frame1, QStringLiteral("InLastDraw"), 1485, 270, 555, 285);
+    Label8 = Controls::label(Frame1, QStringLiteral("Label8"), QStringLiteral(" draws"), 2070, 270, 555, 285);
+    Label7 = Controls::label(Frame1, QStringLiteral("Label7"), QStringLiteral(" Number of game sets to play"), 90,
+                             630, 2175, 285);
+    InNumPlays = Controls::entryBox(a, Frame1, QStringLiteral("InNumPlays"), 2295, 630, 330, 285);
+    Label6 = Controls::label(Frame1, QStringLiteral("Label6"), QString(), 90, 990, 2535, 465);
+    Label6->setWordWrap(true);
+    Label2 = Controls::label(Frame1, QStringLiteral("Label2"), QStringLiteral("  Hot"), 90, 1485, 780, 285);
+    InHot = Controls::entryBox(a, Frame1, QStringLiteral("InHot"), 585, 1485, 285, 285);
+    Label3 = Controls::label(Frame1, QStringLiteral("Label3"), QStringLiteral("  Cold"), 900, 1485, 870, 285);
+    InCold = Controls::entryBox(a, Frame1, QStringLiteral("InCold"), 1485, 1485, 285, 285);
+    Label4 = Controls::label(Frame1, QStringLiteral("Label4"), QStringLiteral("  Due"), 1800, 1485, 825, 285);
+    InDue = Controls::entryBox(a, Frame1, QStringLiteral("InDue"), 2340, 1485, 285, 285);
+
+    ExitHotCold = Controls::button(this, QStringLiteral("ExitHotCold"), QStringLiteral("E&xit to Pick-a-Winner"), 315,
+                                   6000, 2400, 315);
+    PrintHCD = Controls::button(this, QStringLiteral("PrintHCD"), QStringLiteral("To &Printer"), 2970, 6000, 1320, 315);
+    HCDClrAll = Controls::button(this, QStringLiteral("HCDClrAll"), QStringLiteral("Clear &All"), 4500, 6000, 1185, 315);
+    HelpHCD = Controls::button(this, QStringLiteral("HelpHCD"), QStringLiteral("Quick &Help"), 5895, 6000, 1500, 315);
+    CalcHCD = Controls::button(this, QStringLiteral("CalcHCD"), QStringLiteral("&Calculate"), 7695, 6000, 1410, 315);
+    // Enter moves the focus from a box to Calculate; Enter again presses it.
+    for (QPushButton* b : {ExitHotCold, PrintHCD, HCDClrAll, HelpHCD, CalcHCD})
+        b->setAutoDefault(true);
+
+    m_help = new QuickHelp(a, HelpHCD, TextHCD, &hotColdHelpText, QuickHelp::Typing::Swallowed);
+
+    for (EntryBox* box : {InLastDraw, InNumPlays, InHot, InCold, InDue}) {
+        box->setKeys(EntryBox::Keys::Digits);
+        box->setAlignment(Qt::AlignRight);
+    }
+    InHot->setNextFocus(InCold);
+    InCold->setNextFocus(InDue);
+    InDue->setNextFocus(CalcHCD);
+    InLastDraw->setNextFocus(CalcHCD);
+    InNumPlays->setNextFocus(CalcHCD);
+    for (EntryBox* box : {InHot, InCold, InDue})
+        box->onLeave = [this, box] { countLeave(box); };
+    InLastDraw->onLeave = [this] { InLastDrawLeave(); };
+    InNumPlays->onLeave = [this] { InNumPlaysLeave(); };
+
+    setTabOrder(InLastDraw, InNumPlays);
+    setTabOrder(InNumPlays, InHot);
+    setTabOrder(InHot, InCold);
+    setTabOrder(InCold, InDue);
+    setTabOrder(InDue, CalcHCD);
+    setTabOrder(CalcHCD, PrintHCD);
+    setTabOrder(PrintHCD, HCDClrAll);
+    setTabOrder(HCDClrAll, HelpHCD);
+    setTabOrder(HelpHCD, ExitHotCold);
+
+    connect(CalcHCD, &QPushButton::clicked, this, &LHotCold::CalcHCDClick);
+    connect(PrintHCD, &QPushButton::clicked, this, &LHotCold::PrintHCDClick);
+    connect(HCDClrAll, &QPushButton::clicked, this, &LHotCold::HCDClrAllClick);
+    connect(ExitHotCold, &QPushButton::clicked, this, &LHotCold::ExitHotColdClick);
+}
+
+void LHotCold::load()
+{
+    ctx_.nav.setCaption(QStringLiteral(" Hot, Cold and Due data"));
+    const HotColdOpening open = OpenHotCold(ctx_.app, m_vars);
+    InfoLabel2->setText(open.infoCaption);
+    InfoLabel2->adjustSize();
+    InfoLabel2->show();
+    Label6->setText(open.selectCaption);
+    InNumPlays->setText(open.numPlays);
+    MakeHCDGrid();
+    InHot->setText(open.hot);
+    InCold->setText(open.cold);
+    InDue->setText(open.due);
+    InLastDraw->setText(open.lastDraw);
+    HCDCalc(ctx_.app, m_vars, *this);
+}
+
+void LHotCold::MakeHCDGrid()
+{
+    SharedState& s = ctx_.state();
+    const int width = MakeHCDGridShape(s);
+    const int cols = std::max<int>(s.PickCols, 1);
+    HCDGrid->beginFill();
+    HCDGrid->setSize(s.GridRows, cols);
+    for (int c = 0; c < cols; ++c)
+        HCDGrid->setColWidth(c, ColumnTwips);
+    HCDGrid->setText(0, 0, QStringLiteral("No."));
+    for (int c = 1; c < cols; ++c)
+        HCDGrid->setText(0, c, Str(c));
+    for (int r = 1; r < s.GridRows; ++r)
+        HCDGrid->setText(r, 0, QString());
+    HCDGrid->endFill();
+    HCDGrid->setGeometry(Twips::rect(GridLeft, GridTop, width, GridHeight));
+    HCDGrid->setCurrent(1, 1);
+}
+
+void LHotCold::ClearHCD()
+{
+    const SharedState& s = ctx_.state();
+    const int rows = std::min<int>(s.PickRows, HCDGrid->rows() - 1);
+    const int cols = std::min<int>(s.PickCols, HCDGrid->cols());
+    HCDGrid->beginFill();
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            HCDGrid->setText(r, c, QString());
+    HCDGrid->endFill();
+}
+
+void LHotCold::drawChart(HotColdList list, const HotColdChart& points)
+{
+    BarChart* target = list == HotColdList::Hot ? HotGraph1 : list == HotColdList::Cold ? ColdGraph2 : DueGraph3;
+    BarChartData data = target->data();
+    data.labels = points.labels;
+    data.values = points.values;
+    data.threeD = true;
+    target->setData(data);
+    target->repaint();
+}
+
+QString LHotCold::numPlaysText() const
+{
+    return InNumPlays->text();
+}
+
+void LHotCold::setNumPlaysText(const QString& text)
+{
+    InNumPlays->setText(text);
+}
+
+void LHotCold::setShuffleCaption(const QString& caption)
+{
+    Label9->setText(caption);
+    Label9->adjustSize();
+}
+
+void LHotCold::showSet(int set, const QStringList& cells)
+{
+    if (set < HCDGrid->rows())
+        HCDGrid->setRowTexts(set, cells);
+}
+
+void LHotCold::closeHelp()
+{
+    m_help->close();
+}
+
+void LHotCold::countLeave(EntryBox* box)
+{
+    if (m_leaving)
+        return;
+    box->setText(CountBoxLeave(ctx_.app, box->text()));
+    ClearHCD();
+    ctx_.app.feedback.clearClipboard();
+}
+
+void LHotCold::InLastDrawLeave()
+{
+    if (m_leaving)
+        return;
+    InLastDraw->setText(LastDrawLeave(ctx_.app, m_vars, InLastDraw->text()));
+    HCDCalc(ctx_.app, m_vars, *this);
+    ctx_.app.feedback.clearClipboard();
+}
+
+void LHotCold::InNumPlaysLeave()
+{
+    if (m_leaving)
+        return;
+    InNumPlays->setText(NumPlaysLeave(ctx_.app, InNumPlays->text()));
+    ClearHCD();
+    ctx_.app.feedback.clearClipboard();
+}
+
+void LHotCold::takeFocus(QPushButton* button)
+{
+    if (focusWidget() != button)
+        button->setFocus(Qt::ShortcutFocusReason);
+}
+
+void LHotCold::CalcHCDClick()
+{
+    if (m_calculating)
+        return;
+    takeFocus(CalcHCD);
+    // The shuffle pauses let the window repaint; clicks and keys that arrive meanwhile
+    // must not close the window or start another Calculate under the running one.
+    m_calculating = true;
+    qApp->installEventFilter(this);
+    ::CalcHCD(ctx_.app, m_vars, *this, countsOf(InHot->text(), InCold->text(), InDue->text()));
+    qApp->removeEventFilter(this);
+    m_calculating = false;
+}
+
+void LHotCold::PrintHCDClick()
+{
+    takeFocus(PrintHCD);
+    ::PrintHCD(ctx_.app, {InLastDraw->text(), InHot->text(), InCold->text(), InDue->text()});
+}
+
+void LHotCold::HCDClrAllClick()
+{
+    takeFocus(HCDClrAll);
+    ClearHCD();
+}
+
+void LHotCold::ExitHotColdClick()
+{
+    m_leaving = true;
+    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    close();
+    if (!ctx_.nav.open(WindowName::Lottery))
+        ctx_.nav.showMenu();
+}
+
+bool LHotCold::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_calculating && isUserInput(event->type()) && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == this || isAncestorOf(w))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,235 @@
+#include "hotcold/engine/HotColdAnalysis.h"
+
+#include "core/App.h"
+#include "core/Cell.h"
+#include "core/Names.h"
+#include "core/SharedState.h"
+#include "core/TextFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int ListLength = 10;
+
+// HighNum and NumRecs may come from a damaged file; every loop is held to the tables.
+int highestNumber(const SharedState& state)
+{
+    return std::clamp<int>(state.HighNum, 0, Limits::StatRows - 1);
+}
+
+int recordCount(const SharedState& state)
+{
+    return std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
+}
+
+int lastNumberColumn(const SharedState& state)
+{
+    return std::min<int>(state.NumCols, state.DrawData.cols()) - 1;
+}
+
+void ensureStatShape(IntTable& table)
+{
+    if (table.rows() != Limits::StatRows || table.cols() != 2)
+        table.resize(Limits::StatRows, 2);
+}
+
+// The number 1..high a cell holds, or 0 when it matches none.
+int matchedNumber(const Cell& cell, int high)
+{
+    const double v = numericValue(cell);
+    if (v < 1 || v > high || v != std::floor(v))
+        return 0;
+    return static_cast<int>(v);
+}
+
+void swapRows(IntTable& t, int a, int b)
+{
+    std::swap(t.at(a, 0), t.at(b, 0));
+    std::swap(t.at(a, 1), t.at(b, 1));
+}
+
+int firstRow(HotColdList list)
+{
+    return (static_cast<int>(list) - 1) * ListLength + 1;
+}
+
+void ensureListShape(CellTable& work)
+{
+    if (work.rows() < 3 * ListLength + 1 || work.cols() < 2)
+        work.resize(3 * ListLength + 1, 2);
+}
+
+} // namespace
+
+void HCDCount(SharedState& state, HotColdVars& vars)
+{
+    IntTable& stat = state.NumStat;
+    ensureStatShape(stat);
+    stat.clear();
+
+    const int high = highestNumber(state);
+    const int records = recordCount(state);
+    const int lastCol = lastNumberColumn(state);
+
+    if (vars.CountInWindow == 1) {
+        const int first = std::max(1, records - vars.LastDraws + 1);
+        for (int r = first; r <= records; ++r) {
+            for (int c = 2; c <= lastCol; ++c) {
+                if (const int n = matchedNumber(state.DrawData.at(r, c), high)) {
+                    ++stat.at(n, 1);
+                    stat.at(n, 0) = static_cast<qint16>(n);
+                }
+            }
+        }
+        return;
+    }
+
+    for (int r = 1; r <= records; ++r) {
+        for (int c = 2; c <= lastCol; ++c) {
+            if (const int n = matchedNumber(state.DrawData.at(r, c), high)) {
+                stat.at(n, 1) = static_cast<qint16>(records + 1 - r);
+                stat.at(n, 0) = static_cast<qint16>(n);
+            }
+        }
+    }
+    for (int n = 1; n <= high; ++n) {
+        if (stat.at(n, 1) == 0)
+            stat.at(n, 1) = static_cast<qint16>(records + 1);
+        --stat.at(n, 1);
+    }
+}
+
+void HCDSortCount(SharedState& state, HotColdVars& vars)
+{
+    IntTable& sorted = state.NumStatA;
+    ensureStatShape(sorted);
+    ensureStatShape(state.NumStat);
+    sorted.clear();
+    vars.DiffNums = 0;
+
+    const int h = highestNumber(state);
+    for (int i = 1; i <= h; ++i) {
+        sorted.at(i, 0) = static_cast<qint16>(i);
+        sorted.at(i, 1) = state.NumStat.at(i, 1);
+    }
+
+    for (int gap = h / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i <= h - 1; ++i) {
+            for (int j = i - gap + 1; j >= 1; j -= gap) {
+                if (sorted.at(j, 1) >= sorted.at(j + gap, 1))
+                    break;
+                swapRows(sorted, j, j + gap);
+            }
+        }
+    }
+
+    // Five passes, not until nothing moves: the lists the user has seen and printed
+    // were ordered this way, so a number left far behind its equals stays behind.
+    for (int pass = 0; pass < 5; ++pass) {
+        for (int i = 1; i <= h - 1; ++i) {
+            if (sorted.at(i, 1) == sorted.at(i + 1, 1) && sorted.at(i, 0) > sorted.at(i + 1, 0))
+                swapRows(sorted, i, i + 1);
+        }
+    }
+
+    int diff = 0;
+    while (diff < h && sorted.at(diff + 1, 1) != 0)
+        ++diff;
+    vars.DiffNums = static_cast<qint16>(diff);
+    if (diff < ListLength)
+        return;
+
+    HotColdList list;
+    switch (state.ModeFlag) {
+    case 1: list = HotColdList::Hot; break;
+    case 2: list = HotColdList::Cold; break;
+    case 3: list = HotColdList::Due; break;
+    default: return;
+    }
+
+    if (list == HotColdList::Cold) {
+        // The ten lowest values still above zero, kept in descending order.
+        for (int k = 1; k <= ListLength; ++k) {
+            sorted.at(k, 0) = sorted.at(diff - ListLength + k, 0);
+            sorted.at(k, 1) = sorted.at(diff - ListLength + k, 1);
+        }
+    }
+
+    ensureListShape(state.WorkData);
+    const int base = firstRow(list) - 1;
+    for (int k = 1; k <= ListLength; ++k) {
+        state.WorkData.at(base + k, 0) = Cell::integer(sorted.at(k, 0));
+        state.WorkData.at(base + k, 1) = Cell::integer(sorted.at(k, 1));
+    }
+}
+
+qint16 listEntry(const SharedState& state, HotColdList list, int k, int column)
+{
+    const int row = firstRow(list) + k - 1;
+    if (row >= state.WorkData.rows() || column >= state.WorkData.cols())
+        return 0;
+    return CInt(numericValue(state.WorkData.at(row, column)));
+}
+
+HotColdChart sortedChart(const SharedState& state)
+{
+    HotColdChart chart;
+    const bool sized = state.NumStatA.rows() > ListLength && state.NumStatA.cols() == 2;
+    for (int i = 1; i <= ListLength; ++i) {
+        const qint16 number = sized ? state.NumStatA.at(i, 0) : 0;
+        const qint16 value = sized ? state.NumStatA.at(i, 1) : 0;
+        chart.labels << QString::number(number);
+        chart.values << value;
+    }
+    return chart;
+}
+
+void MakeHGraph(const SharedState& state, HotColdView& view)
+{
+    view.drawChart(HotColdList::Hot, sortedChart(state));
+}
+
+void MakeCGraph(App& app, HotColdVars& vars, HotColdView& view)
+{
+    if (vars.DiffNums < ListLength) {
+        app.message(Msg::TooFewDifferent, std::nullopt, Str(vars.DiffNums));
+        vars.NoData = 1;
+        return;
+    }
+    view.drawChart(HotColdList::Cold, sortedChart(app.state));
+}
+
+void MakeDGraph(const SharedState& state, HotColdView& view)
+{
+    view.drawChart(HotColdList::Due, sortedChart(state));
+}
+
+void HCDCalc(App& app, HotColdVars& vars, HotColdView& view)
+{
+    SharedState& s = app.state;
+    view.ClearHCD();
+
+    s.ModeFlag = 0;
+    vars.CountInWindow = 1;
+    HCDCount(s, vars);
+
+    s.ModeFlag = 1;
+    HCDSortCount(s, vars);
+    MakeHGraph(s, view);
+
+    s.ModeFlag = 2;
+    HCDSortCount(s, vars);
+    MakeCGraph(app, vars, view);
+
+    s.ModeFlag = 3;
+    vars.CountInWindow = 0;
+    HCDCount(s, vars);
+    HCDSortCount(s, vars);
+    MakeDGraph(s, view);
+
+    // Between runs ModeFlag is 0 everywhere; the graph window reads 10 from it.
+    s.ModeFlag = 0;
+}

@@ -1,0 +1,72 @@
+#include "hotcold/engine/HotColdPrintout.h"
+
+#include "core/App.h"
+#include "core/Cell.h"
+#include "core/Names.h"
+#include "core/PrintDocument.h"
+#include "core/SharedState.h"
+#include "core/TextFormat.h"
+#include "hotcold/engine/HotColdAnalysis.h"
+
+#include <algorithm>
+
+namespace {
+
+void printList(PrintDocument& doc, const SharedState& s, HotColdList list, const QString& head,
+               const QString& count)
+{
+    doc.tab(2);
+    doc.line(head + Format(Val(count), u"##0"));
+    for (int i = 1; i <= 10; ++i) {
+        doc.tab(3 * i);
+        doc.text(RJustify(Format(listEntry(s, list, i, 0), u"##"), 2));
+    }
+    doc.endLine();
+    doc.line();
+}
+
+} // namespace
+
+void PrintHCD(App& app, const HotColdPrintBoxes& boxes)
+{
+    SharedState& s = app.state;
+    // PickGrid is shared with Pick-a-Winner, whose sets may still stand in it when this
+    // window opens; PickRows is 0 until this window's first Calculate.
+    const bool made = s.PickRows > 0 && s.PickGrid.rows() > 1 && s.PickGrid.cols() > 1 && s.PickGrid.at(1, 1) != 0;
+    if (!made) {
+        app.message(Msg::NoDataToPrint);
+        return;
+    }
+    if (!app.ask(Question::ContinuePrint))
+        return;
+
+    PrintDocument doc;
+    SetPrintFont(s, doc);
+    const int places = std::clamp<int>(s.PickCols - 1, 0, s.PickGrid.cols() - 1);
+    const QString rule(5 * places, u'_');
+
+    doc.line();
+    doc.tab(2);
+    doc.line(QStringLiteral("Picked from: Last ") + Format(Cell::text(boxes.lastDraw), u"####")
+             + QStringLiteral(" Draws"));
+    doc.line();
+    printList(doc, s, HotColdList::Hot, QStringLiteral("Hot = "), boxes.hot);
+    printList(doc, s, HotColdList::Cold, QStringLiteral("Cold = "), boxes.cold);
+    printList(doc, s, HotColdList::Due, QStringLiteral("Due = "), boxes.due);
+    doc.tab(3);
+    doc.line(rule);
+    doc.line();
+
+    const int sets = std::clamp<int>(s.PickRows, 0, s.PickGrid.rows() - 1);
+    for (int set = 1; set <= sets; ++set) {
+        for (int c = 1; c <= places; ++c) {
+            doc.tab(5 * c);
+            doc.text(RJustify(Format(s.PickGrid.at(set, c), u"###"), 3));
+        }
+        doc.endLine();
+        doc.tab(3);
+        doc.line(rule);
+        doc.line();
+    }
+    EndPrintDoc(app, doc);
+}
