@@ -14,11 +14,12 @@ struct Spot {
 
 constexpr qint32 SmallLimit = 8500;
 
-const std::array<Spot, 7> ChildSpots{{
+const std::array<Spot, 8> ChildSpots{{
     {"LotoMenu", {-25, -15}, {1000, 1000}},
     {"Lottery", {-60, -30}, {1200, 1000}},
     {"LDbase", {-60, -30}, {1200, 1000}},
     {"LGraph", {-60, -30}, {1200, 1000}},
+    {"OddsWindow", {-60, -30}, {1200, 1000}},
     {"LCheckWin", {-60, -30}, {1200, 1000}},
     {"LInvTrack", {-60, -45}, {1200, 1000}},
     {"LHotCold", {-60, -30}, {1000, 1000}},

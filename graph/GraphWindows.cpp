@@ -1,7 +1,10 @@
 #include "graph/GraphWindows.h"
 
+#include "core/Names.h"
+#include "graph/OddsWindow.h"
 #include "platform/WindowRegistry.h"
 
-void registerGraphWindows(WindowRegistry&)
+void registerGraphWindows(WindowRegistry& registry)
 {
+    registry.addWindow(WindowName::OddsWindow, [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new OddsWindow(ctx, parent); });
 }
