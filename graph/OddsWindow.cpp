@@ -29,6 +29,14 @@ constexpr int TierTwips = 450;
 
 const QString MenuCaption = QStringLiteral(" Qorvane Lottery Menu");
 
+// The grids and the reading hold more than the program's usual boxes.
+void smallFont(QWidget* w)
+{
+    QFont f = w->font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    w->setFont(f);
+}
+
 void readOnly(QPlainTextEdit* box)
 {
     box->setReadOnly(true);
@@ -69,9 +77,10 @@ void OddsWindow::buildControls()
     OddsTitle = Controls::label(this, QStringLiteral("OddsTitle"), QString(), 120, 60, 4560, 300);
     OddsGrid = new TextGrid(this);
     OddsGrid->setObjectName(QStringLiteral("OddsGrid"));
-    OddsGrid->setGeometry(Twips::rect(120, 360, 4560, 2460));
-    OddsGrid->setRowHeightTwips(210);
+    OddsGrid->setGeometry(Twips::rect(120, 300, 4560, 2280));
+    OddsGrid->setRowHeightTwips(195);
     OddsGrid->setFixedCols(0);
+    smallFont(OddsGrid);
 
     FairLabel = Controls::label(this, QStringLiteral("FairLabel"),
                                 QStringLiteral(" Fairness of the draws: the latest"), 4800, 60, 3000, 300);
@@ -80,16 +89,18 @@ void OddsWindow::buildControls()
     FairLastN->onLeave = [this] { FairLastNLostFocus(); };
     FairReading = new QPlainTextEdit(this);
     FairReading->setObjectName(QStringLiteral("FairReading"));
-    FairReading->setGeometry(Twips::rect(4800, 360, 4560, 2460));
+    FairReading->setGeometry(Twips::rect(4800, 360, 4560, 2220));
     readOnly(FairReading);
+    smallFont(FairReading);
 
     BTGrid = new TextGrid(this);
     BTGrid->setObjectName(QStringLiteral("BTGrid"));
-    BTGrid->setGeometry(Twips::rect(120, 2880, 5640, 2640));
-    BTGrid->setRowHeightTwips(195);
+    BTGrid->setGeometry(Twips::rect(120, 2640, 5640, 2880));
+    BTGrid->setRowHeightTwips(210);
+    smallFont(BTGrid);
     BTChart = new BarChart(this);
     BTChart->setObjectName(QStringLiteral("BTChart"));
-    BTChart->setGeometry(Twips::rect(5880, 2880, 3480, 2640));
+    BTChart->setGeometry(Twips::rect(5880, 2640, 3480, 2880));
 
     BTProgress = new QProgressBar(this);
     BTProgress->setObjectName(QStringLiteral("BTProgress"));
@@ -132,10 +143,10 @@ void OddsWindow::showOdds()
     for (int m = int(m_game.tiers.size()) - 1, row = 1; m >= 0; --m, ++row)
         OddsGrid->setRowTexts(row, OddsReport::oddsRow(m_game, m));
     OddsGrid->endFill();
-    OddsGrid->setColWidth(0, 600);
-    OddsGrid->setColWidth(1, 1380);
-    OddsGrid->setColWidth(2, 1140);
-    OddsGrid->setColWidth(3, 1140);
+    OddsGrid->setColWidth(0, 480);
+    OddsGrid->setColWidth(1, 1440);
+    OddsGrid->setColWidth(2, 1380);
+    OddsGrid->setColWidth(3, 1180);
 }
 
 void OddsWindow::showFairness()
@@ -277,7 +288,7 @@ void OddsWindow::showChart(int methodIndex)
     m_chartMethod = methodIndex;
     BarChartData data;
     const auto method = static_cast<Backtest::Method>(methodIndex);
-    data.title = OddsReport::shortName(method) + QStringLiteral(": forms per match, ticks = chance");
+    data.title = OddsReport::shortName(method) + QStringLiteral(" vs chance");
     if (m_backtest && methodIndex < m_backtest->methods.size()) {
         const Backtest::MethodResult& m = m_backtest->methods[methodIndex];
         for (int t = 0; t < m.observed.size(); ++t) {

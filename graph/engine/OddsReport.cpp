@@ -78,7 +78,7 @@ QString oddsHeading(const Odds::Game& game)
 QStringList oddsColumns(const Odds::Game& game)
 {
     return {QStringLiteral("Match"), QStringLiteral("Chance"), QStringLiteral("Percent"),
-            QStringLiteral("This or more, any of %1").arg(game.forms)};
+            QStringLiteral("Any of %1 forms").arg(game.forms)};
 }
 
 QStringList oddsRow(const Odds::Game& game, int matches)
@@ -131,7 +131,8 @@ QString shortName(Backtest::Method method)
 
 QString countText(double count)
 {
-    return fixed(count, 1);
+    // Large counts lose nothing worth reading in their tenths, and keep the grid narrow.
+    return fixed(count, std::abs(count) >= 100 ? 0 : 1);
 }
 
 QString pValueText(double p)
@@ -159,7 +160,8 @@ QString backtestReading(const Backtest::Result& r)
                  .arg(formsText(r.forms))
                  .arg(r.runs);
     lines << QStringLiteral("Observed: forms with that many matches, mean over the runs. Expected: forms "
-                            "made times the exact chance. Spread: standard deviation over the runs.");
+                            "made times the exact chance. Spread: standard deviation over the runs; the "
+                            "sorted positions make the same set in every run, so theirs is 0.");
     lines << QStringLiteral("p: chi-square of the first form of each draw against chance. A method with p "
                             "above 0.01 did no better than numbers picked blind.");
     return lines.join(QLatin1Char('\n'));

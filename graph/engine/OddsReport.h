@@ -26,7 +26,8 @@ QString grouped(quint64 n);
 // " Odds of 6 numbers from 1 to 49, 1 entry form"
 QString oddsHeading(const Odds::Game& game);
 QStringList oddsColumns(const Odds::Game& game);
-// Match, 1 in X, percent, and the chance that any of the forms matches this many or more.
+// Match, 1 in X, percent, and the chance that any of the forms played matches this
+// many or more.
 QStringList oddsRow(const Odds::Game& game, int matches);
 
 // What the fairness test says, in plain words; lines separated by "\n".

@@ -3,6 +3,7 @@
 #include "core/Names.h"
 #include "core/PrintDocument.h"
 #include "graph/OddsWindow.h"
+#include "graph/engine/OddsReport.h"
 #include "platform/BarChart.h"
 #include "platform/PrintRenderer.h"
 #include "platform/TextGrid.h"
@@ -133,7 +134,7 @@ void TestOddsWindow::opensWithThePersonalizeGame()
     QCOMPARE(f.find<QLabel>(u"OddsTitle"_s)->text(), u" Odds of 5 numbers from 1 to 35, 3 entry forms"_s);
     TextGrid* odds = f.grid(u"OddsGrid"_s);
     QCOMPARE(odds->rows(), 7);
-    QCOMPARE(odds->text(0, 3), u"This or more, any of 3"_s);
+    QCOMPARE(odds->text(0, 3), u"Any of 3 forms"_s);
     QCOMPARE(odds->text(1, 1), u"1 in 324,632"_s);
     QVERIFY(!f.find<QLineEdit>(u"FairLastN"_s)->isEnabled());
     QVERIFY(f.reading().startsWith(u"No records in memory"_s));
@@ -198,8 +199,8 @@ void TestOddsWindow::backtestFillsGridAndChart()
     QVERIFY(chart->data().title.startsWith(u"Hot/Cold/Due"_s));
     QCOMPARE(chart->data().values.size(), 7);
     for (int tier = 0; tier <= 6; ++tier) {
-        QCOMPARE(chart->data().values[tier], Val(bt->text(10, 2 + tier)));
-        QVERIFY(std::abs(chart->data().marks[tier] - Val(bt->text(11, 2 + tier))) < 0.05);
+        QCOMPARE(OddsReport::countText(chart->data().values[tier]), bt->text(10, 2 + tier));
+        QCOMPARE(OddsReport::countText(chart->data().marks[tier]), bt->text(11, 2 + tier));
     }
     QVERIFY(f.t.dialogs.messages.isEmpty());
 }
