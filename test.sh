@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the suite, the suite again
-# under AddressSanitizer and UBSan, and the fuzz targets.
+# Installs what is missing, builds and runs every test: the suite, the installed
+# program and its package, the suite again under AddressSanitizer and UBSan, and the
+# fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -11,6 +12,9 @@ echo "== Test suite"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/test -j "$jobs"
 ctest --test-dir build/test --output-on-failure -j "$jobs"
+
+echo "== Installed program and Debian package"
+tools/install-test.sh build/test
 
 echo "== Test suite under AddressSanitizer and UBSan"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQLS_SANITIZE=ON -DQLS_BUILD_BENCH=OFF >/dev/null

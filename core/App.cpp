@@ -1,5 +1,20 @@
 #include "core/App.h"
 
+#include "core/Settings.h"
+
+#include <QDir>
+
+QString App::settingsFile() const
+{
+    const QString folder = settingsFolder.isEmpty() ? programFolder : settingsFolder;
+    return QDir(folder).filePath(QString::fromLatin1(Settings::FileName));
+}
+
+QString App::startFolder() const
+{
+    return documentsFolder.isEmpty() ? programFolder : documentsFolder;
+}
+
 void App::message(int n, std::optional<QString> arg1, std::optional<QString> arg2)
 {
     if (arg1)

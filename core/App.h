@@ -13,8 +13,18 @@ struct App {
     RandomSource& random;
     UserFeedback& feedback;
     PrinterService& printer;
-    // Folder of the program: "Personal.Lot", the help file and the first file dialog.
+    // Folder of the program: the help file and the sample files. Run from a folder of
+    // its own, the program also keeps "Personal.Lot" there and starts in it.
     QString programFolder;
+    // An installed program never writes under its prefix: it keeps "Personal.Lot" in the
+    // user's configuration folder and starts in the documents folder (ProgramFolders.h).
+    // Empty: the program folder.
+    QString settingsFolder{};
+    QString documentsFolder{};
+
+    QString settingsFile() const;
+    // The current folder after start-up, where the first file dialog opens.
+    QString startFolder() const;
 
     // Shows catalog message n; the texts inserted into it are stored only when given,
     // so MsgArg1 and MsgArg2 otherwise stay as the caller left them.

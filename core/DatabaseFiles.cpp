@@ -2,7 +2,9 @@
 
 #include "core/App.h"
 #include "core/AtomicFile.h"
+#include "core/CsvExport.h"
 #include "core/DrawFile.h"
+#include "core/Names.h"
 
 #include <QFileInfo>
 
@@ -39,7 +41,21 @@ FileDialogRequest requestFor(const SharedState& state)
     request.save = state.FileDlgMode == 2 || state.FileDlgMode == 4;
     request.filterDescription = text.left(bar);
     request.pattern = text.mid(bar + 1);
+    if (state.FileDlgMode == 1)
+        request.extraFilters = {{QStringLiteral("Draw history (*.csv *.txt)"), QStringLiteral("*.csv *.txt")}};
+    else if (state.FileDlgMode == 2)
+        request.extraFilters = {{QStringLiteral("Draw history (*.csv)"), QStringLiteral("*.csv")}};
     return request;
+}
+
+// A draw history saved under the name of a database file would destroy the database
+// the user meant to keep; it gets the .csv ending instead.
+QString drawHistoryPath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.suffix().compare(QLatin1String("lto"), Qt::CaseInsensitive) != 0)
+        return path;
+    return path.left(path.size() - info.suffix().size()) + QStringLiteral("csv");
 }
 
 void endFileOperation(SharedState& state)
@@ -48,20 +64,52 @@ void endFileOperation(SharedState& state)
     state.FilePath.clear();
 }
 
+// Reads FilePath into the database in memory: the part of an open after the dialog.
+bool readDatabase(App& app)
+{
+    SharedState& s = app.state;
+    app.feedback.setBusy(true);
+    QByteArray bytes;
+    // A file that cannot be opened reads like one in neither layout.
+    DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
+        ? DrawFile::read(bytes)
+        : DrawFile::ReadResult{};
+    if (result.layout != DrawFile::Layout::Current) {
+        app.feedback.setBusy(false);
+        app.message(16);
+    }
+    if (result.layout == DrawFile::Layout::Unreadable) {
+        app.message(13);
+        emptyDatabase(s);
+        endFileOperation(s);
+        return false;
+    }
+
+    installDatabase(s, std::move(result.database));
+    s.FileName = fileNamePart(s.FilePath);
+    // The database in memory is now the file's: nothing is left to save.
+    s.DbChanged = 0;
+    app.feedback.setBusy(true);
+    endFileOperation(s);
+    return true;
+}
+
 } // namespace
 
-void FileDirectory(App& app)
+int FileDirectory(App& app)
 {
     SharedState& s = app.state;
     if (s.FileDlgMode < 1 || s.FileDlgMode > 4)
-        return;
-    const QString chosen = app.dialogs.chooseFile(requestFor(s));
-    if (chosen.isEmpty()) {
+        return 0;
+    const FileDialogRequest request = requestFor(s);
+    const FileChoice chosen = app.dialogs.chooseFileAndFilter(request);
+    if (chosen.path.isEmpty()) {
         s.FileDlgMode = 9;
         s.FilePath.clear();
-        return;
+        return 0;
     }
-    s.FilePath = chosen;
+    s.FilePath = chosen.path;
+    return chosen.filter >= 0 && chosen.filter <= request.extraFilters.size() ? chosen.filter : 0;
 }
 
 DrawDatabase databaseFromState(const SharedState& state)
@@ -104,39 +152,36 @@ void emptyDatabase(SharedState& state)
     state.DbChanged = 0;
 }
 
-void LoadDatabaseFile(App& app)
+LoadedAs LoadDatabaseFile(App& app)
 {
     SharedState& s = app.state;
     s.FileDlgMode = 1;
-    FileDirectory(app);
+    const int filter = FileDirectory(app);
     if (s.FileDlgMode == 9) {
         endFileOperation(s);
-        return;
+        return LoadedAs::Database;
     }
-
-    app.feedback.setBusy(true);
-    QByteArray bytes;
-    // A file that cannot be opened reads like one in neither layout.
-    DrawFile::ReadResult result = readWholeFile(s.FilePath, &bytes)
-        ? DrawFile::read(bytes)
-        : DrawFile::ReadResult{};
-    if (result.layout != DrawFile::Layout::Current) {
-        app.feedback.setBusy(false);
-        app.message(16);
-    }
-    if (result.layout == DrawFile::Layout::Unreadable) {
-        app.message(13);
-        emptyDatabase(s);
+    if (filter == DrawHistoryFilter) {
+        // Nothing in memory changes until the user accepts the preview.
+        QByteArray bytes;
+        const bool read = readWholeFile(s.FilePath, &bytes);
+        if (read) {
+            s.ImportPath = s.FilePath;
+            s.ImportBytes = std::move(bytes);
+        } else {
+            app.message(Msg::FileNotFound);
+        }
         endFileOperation(s);
-        return;
+        return read ? LoadedAs::DrawHistory : LoadedAs::Database;
     }
+    readDatabase(app);
+    return LoadedAs::Database;
+}
 
-    installDatabase(s, std::move(result.database));
-    s.FileName = fileNamePart(s.FilePath);
-    // The database in memory is now the file's: nothing is left to save.
-    s.DbChanged = 0;
-    app.feedback.setBusy(true);
-    endFileOperation(s);
+bool LoadDatabaseFrom(App& app, const QString& path)
+{
+    app.state.FilePath = path;
+    return readDatabase(app);
 }
 
 void SaveDatabaseFile(App& app)
@@ -148,13 +193,20 @@ void SaveDatabaseFile(App& app)
         return;
     }
     s.FileDlgMode = 2;
-    FileDirectory(app);
+    const int filter = FileDirectory(app);
     if (s.FileDlgMode == 9) {
         endFileOperation(s);
         return;
     }
 
-    if (writeFileAtomically(s.FilePath, DrawFile::write(s))) {
+    if (filter == DrawHistoryFilter) {
+        // FileName keeps naming the database file: the next save proposes that, not the
+        // draw history, which cannot hold the title and the draw days.
+        if (writeFileAtomically(drawHistoryPath(s.FilePath), CsvExport::write(s)))
+            s.DbChanged = 0;
+        else
+            app.message(Msg::BadDatabaseName);
+    } else if (writeFileAtomically(s.FilePath, DrawFile::write(s))) {
         s.FileName = fileNamePart(s.FilePath);
         s.DbChanged = 0;
     } else {

@@ -1,16 +1,30 @@
 #pragma once
 
+#include <QString>
+
 struct App;
 struct DrawDatabase;
 struct SharedState;
 
 // FileDirectory: runs the open or save dialog for FileDlgMode 1..4; sets FilePath,
 // or sets FileDlgMode to 9 and empties FilePath when cancelled. Other modes do nothing.
-void FileDirectory(App& app);
+// Returns the filter the file was chosen under: 0 the mode's own, DrawHistoryFilter the
+// draw history that the database dialogs (modes 1 and 2) also offer.
+int FileDirectory(App& app);
+inline constexpr int DrawHistoryFilter = 1;
+
+enum class LoadedAs {
+    Database,    // a .Lto file was read, or nothing (cancelled, failed)
+    DrawHistory, // a draw history waits in ImportPath and ImportBytes for the preview
+};
 
 // The file part of LoadDatabase and SaveDatabase; the main menu hides itself before
-// and shows the next window after. Messages go through the dialog service.
-void LoadDatabaseFile(App& app);
+// and shows the next window after. Messages go through the dialog service. A draw
+// history is only read here; the import preview installs it.
+LoadedAs LoadDatabaseFile(App& app);
+// The same open without the dialog, for a file named on the command line: true when
+// the file was read, false when its messages were shown and the database emptied.
+bool LoadDatabaseFrom(App& app, const QString& path);
 void SaveDatabaseFile(App& app);
 
 // Moving a database between the shared state and its file form.

@@ -77,6 +77,9 @@ QString questionText(const SharedState& state)
     case 2: return QStringLiteral(" Print in Color.");
     case 3: return state.FileName + eraseQuestion;
     case 5: return state.InvFilePath + eraseQuestion;
+    case 7:
+        return QStringLiteral(" The dates in this file read day first or month first alike. "
+                              "Is the day first (31/12/2024)?");
     default: break;
     }
     return QString();

@@ -2,17 +2,34 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 struct SharedState;
 class PrintDocument;
+class QImage;
 
-// What a file dialog is asked for; the dialog offers the one filter, selected.
+// A further filter a file dialog offers after its first one.
+struct FileFilter {
+    QString description; // "Draw history (*.csv *.txt)"
+    QString patterns;    // "*.csv *.txt"
+};
+
+// What a file dialog is asked for; the dialog offers its filter, selected, and then
+// any extra filters.
 struct FileDialogRequest {
     bool save = false;
     QString filterDescription; // "Lottery Database (*.Lto)"
     QString pattern;           // "*.Lto"
     QString initialName;       // proposed file name, may be empty
+    QList<FileFilter> extraFilters = {};
+};
+
+// The file chosen and the filter it was chosen under: 0 the request's own filter,
+// k the k-th extra filter. An empty path is a cancel.
+struct FileChoice {
+    QString path;
+    int filter = 0;
 };
 
 // Modal messages, questions and file dialogs. The real one opens windows; tests
@@ -27,6 +44,8 @@ public:
     virtual void askQuestion(SharedState& state) = 0;
     // The chosen full path, or an empty text when cancelled or failed.
     virtual QString chooseFile(const FileDialogRequest& request) = 0;
+    // The same with the filter the user chose the file under.
+    virtual FileChoice chooseFileAndFilter(const FileDialogRequest& request) { return {chooseFile(request), 0}; }
     // A plain platform message box with an OK button.
     virtual void plainMessage(const QString& text) = 0;
 };
@@ -65,4 +84,7 @@ class PrinterService {
 public:
     virtual ~PrinterService() = default;
     virtual void print(const PrintDocument& document) = 0;
+    // Prints a picture (a window's image) as one page, as large as fits. A printer
+    // made only for text pages prints nothing.
+    virtual void printImage(const QImage& /*image*/) {}
 };

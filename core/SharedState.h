@@ -2,6 +2,7 @@
 
 #include "core/Cell.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -74,6 +75,12 @@ struct SharedState {
     float InvRows = 0;
     QString InvFilePath;
     QString InvNumIn;
+    // A sheet named on the command line: the investment tracker opens it when it opens.
+    QString StartSheet;
+
+    // A draw history chosen in the open dialog, handed to the import preview.
+    QString ImportPath;
+    QByteArray ImportBytes;
 };
 
 // Table shapes shared by every reader and writer of the database.

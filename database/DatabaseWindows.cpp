@@ -1,6 +1,8 @@
 #include "database/DatabaseWindows.h"
 
+#include "core/Names.h"
 #include "database/Extract.h"
+#include "database/ImportPreview.h"
 #include "database/InRecNum.h"
 #include "database/LDbase.h"
 #include "platform/WindowRegistry.h"
@@ -13,4 +15,6 @@ void registerDatabaseWindows(WindowRegistry& registry)
                       [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new InRecNum(ctx, parent); });
     registry.addModal(QStringLiteral("Extract"),
                       [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new Extract(ctx, parent); });
+    registry.addModal(WindowName::ImportPreview,
+                      [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new ImportPreview(ctx, parent); });
 }

@@ -158,16 +158,22 @@ BarChartLayout layoutBarChart(const QRectF& area, const BarChartData& data, cons
     // decide the plot height, which decides the axis: two rounds settle it.
     layout.axis = niceBarChartAxis(maxValue, ticksFor(bottom - top - 2 * line), whole);
     LabelPlan labels;
+    const double firstLabel = n > 0 && !data.labels.isEmpty() ? fm.horizontalAdvance(data.labels[0]) : 0;
+    const double lastLabel = n > 0 && n <= data.labels.size() ? fm.horizontalAdvance(data.labels[n - 1]) : 0;
+    double slotGuess = n > 0 ? area.width() / n : 0;
     for (int round = 0; round < 2; ++round) {
         const double axisWidth = fm.horizontalAdvance(tickText(layout.axis.top, layout.axis.decimals));
-        const double left = area.left() + pad + axisWidth + pad;
-        const double lastLabel = n > 0 && n <= data.labels.size() ? fm.horizontalAdvance(data.labels[n - 1]) : 0;
+        // A first label wider than its slot must not run under the axis texts.
+        const double overhang = std::max(0.0, firstLabel / 2 - slotGuess / 2);
+        layout.axisTextRight = area.left() + pad + axisWidth;
+        const double left = layout.axisTextRight + pad + overhang;
         double right = area.right() - pad - lastLabel / 2;
         const double width = std::max(0.0, right - left);
         const double slot = n > 0 ? width / n : width;
         layout.depth = data.threeD && n > 0 ? std::min(slot * 0.25, (bottom - top) * 0.08) : 0;
         right = std::max(left, right - layout.depth);
         const double plotSlot = n > 0 ? (right - left) / n : 0;
+        slotGuess = plotSlot;
         labels = planLabels(data, font, device, plotSlot, (bottom - top) * 0.3);
         const double plotTop = top + layout.depth;
         const double plotBottom = std::max(plotTop, bottom - labels.band);
@@ -191,10 +197,11 @@ BarChartLayout layoutBarChart(const QRectF& area, const BarChartData& data, cons
         if (i >= data.labels.size() || i % labels.every != 0)
             continue;
         const double centre = layout.plot.left() + (i + 0.5) * slot;
-        const double w = lfm.horizontalAdvance(data.labels[i]);
-        const double h2 = lfm.height();
-        const QRectF box = labels.turned ? QRectF(centre - h2 / 2, layout.plot.bottom() + labelGap, h2, w)
-                                         : QRectF(centre - w / 2, layout.plot.bottom() + labelGap * 0.5, w, h2);
+        const double length = lfm.horizontalAdvance(data.labels[i]);
+        const double thickness = lfm.height();
+        const QRectF box = labels.turned
+                               ? QRectF(centre - thickness / 2, layout.plot.bottom() + labelGap, thickness, length)
+                               : QRectF(centre - length / 2, layout.plot.bottom() + labelGap * 0.5, length, thickness);
         layout.shownLabels.append(i);
         layout.labelRects.append(box);
     }
@@ -240,7 +247,7 @@ void drawGrid(QPainter& painter, const BarChartLayout& layout, const QFontMetric
         painter.setPen(axisPen);
         const QString text = tickText(value, layout.axis.decimals);
         const double w = fm.horizontalAdvance(text);
-        painter.drawText(QRectF(plot.left() - w - fm.height() * 0.4, y - fm.height() / 2, w, fm.height()),
+        painter.drawText(QRectF(layout.axisTextRight - w, y - fm.height() / 2, w, fm.height()),
                          Qt::AlignRight | Qt::AlignVCenter, text);
     }
     painter.setPen(axisPen);

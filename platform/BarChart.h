@@ -45,6 +45,7 @@ struct BarChartLayout {
     QRectF plot; // the front plane: bars stand on its bottom edge
     double depth = 0; // oblique offset of the 3D faces, up and to the right
     BarChartAxis axis;
+    double axisTextRight = 0; // the value texts end here, left of the plot
     QVector<QRectF> bars; // front faces, one per value
     QVector<int> shownLabels; // indices of the labels drawn
     QVector<QRectF> labelRects; // their boxes, upright even when turned

@@ -17,6 +17,9 @@ public:
     // returns when it closes. False when no such window is registered.
     virtual bool openModal(const QString& windowName) = 0;
     virtual bool isRegistered(const QString& windowName) const = 0;
+    // Shows again, unchanged, a tool window that hid itself to open another one.
+    // False when no such window is hidden in the frame.
+    virtual bool showAgain(const QString& /*windowName*/) { return false; }
 
     // Shows the main menu again (a tool window calls this from its exit).
     virtual void showMenu() = 0;

@@ -177,3 +177,15 @@ QImage renderPageImage(const PrintPage& page, PrintFont font, int dpi)
     painter.end();
     return image;
 }
+
+void drawImagePage(QPainter& painter, const QImage& image, const QRectF& area)
+{
+    if (image.isNull() || area.isEmpty())
+        return;
+    QSizeF size = image.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(area.topLeft(), size), image);
+    painter.restore();
+}

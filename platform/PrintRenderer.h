@@ -35,6 +35,10 @@ PrintGrid printGrid(PrintFont font, QPaintDevice* device);
 // otherwise; lines that still do not fit are not drawn (sheetsOf cuts pages to fit).
 void drawPrintPage(QPainter& painter, const PrintPage& page, PrintFont font, const QRectF& area);
 
+// Draws a picture (a window's image) as large as fits in area, its proportions kept,
+// at the area's top-left corner.
+void drawImagePage(QPainter& painter, const QImage& image, const QRectF& area);
+
 // How many lines of the font fit in height on device at the closest pitch; at least 1.
 int linesPerSheet(PrintFont font, QPaintDevice* device, qreal height);
 

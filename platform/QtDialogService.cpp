@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
+
 QtDialogService::QtDialogService(Clock& clock, Navigator* nav)
     : m_clock(clock)
     , m_nav(nav)
@@ -49,16 +51,40 @@ QString QtDialogService::nameFilter(const FileDialogRequest& request)
     return description + QStringLiteral(" (") + request.pattern + u')';
 }
 
+QStringList QtDialogService::nameFilters(const FileDialogRequest& request)
+{
+    QStringList filters{nameFilter(request)};
+    for (const FileFilter& extra : request.extraFilters)
+        filters << nameFilter({request.save, extra.description, extra.patterns, QString()});
+    return filters;
+}
+
 QString QtDialogService::chooseFile(const FileDialogRequest& request)
+{
+    return chooseFileAndFilter(request).path;
+}
+
+FileChoice QtDialogService::chooseFileAndFilter(const FileDialogRequest& request)
 {
     QFileDialog dialog(parentWindow());
     dialog.setObjectName(QStringLiteral("CMDialog1"));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(nameFilter(request));
-    // A name typed without an ending gets the one the filter asks for.
-    if (request.save && request.pattern.startsWith(QLatin1String("*.")))
-        dialog.setDefaultSuffix(request.pattern.mid(2));
+    const QStringList filters = nameFilters(request);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.first());
+    QStringList patterns{request.pattern};
+    for (const FileFilter& extra : request.extraFilters)
+        patterns << extra.patterns;
+    // A name typed without an ending gets the one the chosen filter asks for.
+    const auto suffixFor = [&](const QString& filter) {
+        const QString first = patterns.value(filters.indexOf(filter)).section(u' ', 0, 0);
+        dialog.setDefaultSuffix(first.startsWith(QLatin1String("*.")) ? first.mid(2) : QString());
+    };
+    if (request.save) {
+        suffixFor(filters.first());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
+    }
 
     const QFileInfo initial(request.initialName);
     if (request.initialName.isEmpty())
@@ -77,7 +103,7 @@ QString QtDialogService::chooseFile(const FileDialogRequest& request)
         return {};
     const QString path = QDir::toNativeSeparators(QFileInfo(chosen.first()).absoluteFilePath());
     m_lastFolder = QFileInfo(path).absolutePath();
-    return path;
+    return {path, std::max(0, static_cast<int>(filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 void QtDialogService::plainMessage(const QString& text)

@@ -3,6 +3,7 @@
 #include "core/Services.h"
 
 #include <QString>
+#include <QStringList>
 
 class Navigator;
 class QWidget;
@@ -19,10 +20,13 @@ public:
     void showMessage(SharedState& state) override;
     void askQuestion(SharedState& state) override;
     QString chooseFile(const FileDialogRequest& request) override;
+    FileChoice chooseFileAndFilter(const FileDialogRequest& request) override;
     void plainMessage(const QString& text) override;
 
     // The one filter a file dialog offers: "description (pattern)".
     static QString nameFilter(const FileDialogRequest& request);
+    // Every filter the dialog offers: the request's own first, then its extra ones.
+    static QStringList nameFilters(const FileDialogRequest& request);
 
 private:
     QWidget* parentWindow() const;

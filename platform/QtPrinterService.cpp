@@ -4,6 +4,7 @@
 #include "platform/PrintRenderer.h"
 
 #include <QPrintPreviewDialog>
+#include <QPainter>
 #include <QPrinter>
 
 QtPrinterService::QtPrinterService(std::function<QWidget*()> parent)
@@ -22,5 +23,25 @@ void QtPrinterService::print(const PrintDocument& document)
     preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&document](QPrinter* target) { paintDocument(*target, document); });
+    preview.exec();
+}
+
+void QtPrinterService::printImage(const QImage& image)
+{
+    if (image.isNull())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Qorvane Lottery System"));
+    // A window image is wider than high; it fills more of a landscape page.
+    if (image.width() > image.height())
+        printer.setPageOrientation(QPageLayout::Landscape);
+    QWidget* over = parent_ ? parent_() : nullptr;
+    QPrintPreviewDialog preview(&printer, over);
+    preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&image](QPrinter* target) {
+        QPainter painter(target);
+        if (painter.isActive())
+            drawImagePage(painter, image, QRectF(QPointF(0, 0), QSizeF(painter.viewport().size())));
+    });
     preview.exec();
 }

@@ -15,6 +15,7 @@ public:
     // parent gives the window the preview opens over (the frame); may give nullptr.
     explicit QtPrinterService(std::function<QWidget*()> parent = {});
     void print(const PrintDocument& document) override;
+    void printImage(const QImage& image) override;
 
 private:
     std::function<QWidget*()> parent_;

@@ -9,7 +9,6 @@
 #include "platform/Twips.h"
 #include "platform/WindowContext.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -183,7 +182,7 @@ void ChangeFnt::exitFonts()
     s.PersEntries = CInt(Val(InNumLines->text()));
     s.CurrSym = InSy->text().trimmed();
     // A failed write is not reported: the settings stay in effect until the program ends.
-    Settings::WriteSettings(s, QDir(ctx_.app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
+    Settings::WriteSettings(s, ctx_.app.settingsFile());
 
     ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
     accept();

@@ -170,7 +170,12 @@ void LotoMenu::printDbase()
 void LotoMenu::loadFile()
 {
     hide();
-    LoadDatabaseFile(ctx_.app);
+    if (LoadDatabaseFile(ctx_.app) == LoadedAs::DrawHistory) {
+        if (ctx_.nav.isRegistered(WindowName::ImportPreview))
+            ctx_.nav.openModal(WindowName::ImportPreview);
+        ctx_.state().ImportBytes.clear();
+        ctx_.state().ImportPath.clear();
+    }
     // The database window comes up after a cancel too, with whatever is in memory.
     openTool(QStringLiteral("LDbase"));
 }

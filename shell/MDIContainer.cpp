@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QResizeEvent>
 #include <QScreen>
@@ -89,6 +90,21 @@ void MDIContainer::resizeEvent(QResizeEvent* event)
 void MDIContainer::closeEvent(QCloseEvent* event)
 {
     SharedState& s = app_.state;
+    // A tool window with unsaved work of its own (the investment sheet) asks first; a
+    // close event only asks it, the window itself stays until the program ends.
+    if (!ending_) {
+        for (QObject* child : client_->children()) {
+            auto* window = qobject_cast<QWidget*>(child);
+            if (!window || !window->isVisible())
+                continue;
+            QCloseEvent ask;
+            QCoreApplication::sendEvent(window, &ask);
+            if (!ask.isAccepted()) {
+                event->ignore();
+                return;
+            }
+        }
+    }
     if (!ending_ && s.DbChanged == 1 && s.NumRecs != 0) {
         if (!app_.mayDiscardRecords()) {
             event->ignore();

@@ -63,6 +63,26 @@ bool ShellNavigator::open(const QString& windowName)
     return true;
 }
 
+bool ShellNavigator::showAgain(const QString& windowName)
+{
+    QWidget* window = nullptr;
+    for (QObject* child : frame_->clientArea()->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w != menu_ && w->objectName() == windowName && !w->isVisible())
+            window = w;
+    }
+    if (!window)
+        return false;
+    menu_->hide();
+    tool_ = window;
+    frame_->setActiveChild(window);
+    window->show();
+    frame_->placeChild(window, windowName);
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
 bool ShellNavigator::openModal(const QString& windowName)
 {
     const auto it = modals_.constFind(windowName);

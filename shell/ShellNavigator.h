@@ -30,6 +30,7 @@ public:
     bool open(const QString& windowName) override;
     bool openModal(const QString& windowName) override;
     bool isRegistered(const QString& windowName) const override;
+    bool showAgain(const QString& windowName) override;
     void showMenu() override;
     void setCaption(const QString& caption) override;
     QWidget* frame() const override;

@@ -1,19 +1,43 @@
 #include "shell/StartUp.h"
 
 #include "core/App.h"
+#include "core/DatabaseFiles.h"
+#include "core/Names.h"
+#include "core/ProgramFolders.h"
 #include "core/Settings.h"
 #include "platform/Navigator.h"
+#include "shell/engine/CommandLine.h"
 
 #include <QDir>
 
 void StartUp(App& app, Navigator& nav)
 {
     nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
-    // The settings file, the help file and the first file dialog are all found here.
-    QDir::setCurrent(app.programFolder);
     SharedState& s = app.state;
     s.sizeTables();
-    Settings::ReadSettings(s, QDir(app.programFolder).filePath(QString::fromLatin1(Settings::FileName)));
+    Settings::ReadSettings(s, app.settingsFile());
+    // The first start of an installed program makes the documents folder, so this
+    // comes first. The first file dialog opens in the current folder; a documents
+    // folder the user removed leaves it in the home folder.
+    setUpUserFolders(app);
+    if (!QDir::setCurrent(app.startFolder()))
+        QDir::setCurrent(QDir::homePath());
     s.NumCols = static_cast<qint16>(s.PersPicks + 2);
     s.HighNum = s.PersHigh;
+}
+
+void OpenStartFile(App& app, Navigator& nav, const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (isSheetFile(path)) {
+        app.state.StartSheet = path;
+        if (!nav.open(WindowName::LInvTrack))
+            app.state.StartSheet.clear();
+        return;
+    }
+    if (LoadDatabaseFrom(app, path) && nav.open(WindowName::LDbase))
+        return;
+    app.feedback.setBusy(false);
+    nav.showMenu();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 struct App;
 class Navigator;
 
@@ -7,3 +8,9 @@ class Navigator;
 // personal settings and the lottery shape they give. The caller then shows the menu,
 // which puts the user's name on it.
 void StartUp(App& app, Navigator& nav);
+
+// Opens a file named on the command line once the menu shows: a draw database is read
+// as "Open a File from Disk" reads it and the database window shows; one that cannot be
+// read gives the same messages and leaves the menu up. An investment sheet (.inv) shows
+// the investment tracker, when it is built.
+void OpenStartFile(App& app, Navigator& nav, const QString& path);

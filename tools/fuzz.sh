@@ -9,11 +9,11 @@ build=$root/build/fuzz
 seconds=${FUZZ_SECONDS:-60}
 min_rate=1000
 # target:corpus:workers
-targets=(fuzz_drawfile:drawfile:1 fuzz_settings:settings:1)
+targets=(fuzz_drawfile:drawfile:1 fuzz_settings:settings:1 fuzz_invfile:invfile:1 fuzz_csvimport:csvimport:1)
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQLS_BUILD_FUZZ=ON -DQLS_SANITIZE=ON -DQLS_BUILD_TESTS=OFF -DQLS_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzz_drawfile fuzz_settings
+cmake --build "$build" -j "$(nproc)" --target fuzz_drawfile fuzz_settings fuzz_invfile fuzz_csvimport
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp

@@ -1,4 +1,5 @@
 #include "core/App.h"
+#include "core/ProgramFolders.h"
 #include "core/ShortDate.h"
 #include "platform/ProgramFont.h"
 #include "platform/QtDialogService.h"
@@ -7,13 +8,60 @@
 #include "shell/MDIContainer.h"
 #include "shell/ShellNavigator.h"
 #include "shell/ShellWindows.h"
+#include "shell/StartUp.h"
+#include "shell/engine/CommandLine.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int printAnswer(const CommandLine& command)
+{
+    const CommandLineAnswer answer = answerCommandLine(command);
+    std::FILE* out = answer.toStandardError ? stderr : stdout;
+    std::fputs(answer.text.toLocal8Bit().constData(), out);
+    std::fflush(out);
+    return answer.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("qorvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QLS_VERSION));
+    {
+        // Help and version need no display, so they are answered before the window
+        // system is touched; a plain application object names the program in the usage.
+        const CommandLine early = readCommandLine(argumentsOf(argc, argv));
+        if (early.action == CommandLine::Action::Help || early.action == CommandLine::Action::Version) {
+            QCoreApplication console(argc, argv);
+            return printAnswer(early);
+        }
+    }
+
     QApplication application(argc, argv);
+    // Read again without the options Qt takes for itself (-platform, -style, ...).
+    const CommandLine command = readCommandLine(QCoreApplication::arguments());
+    if (command.action != CommandLine::Action::Start)
+        return printAnswer(command);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QLS_APP_ID));
+    // The installed icon; a program run from its build folder has none.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(QLS_APP_ID)));
     // The frame's close ends the program, after the question about unsaved records.
     QApplication::setQuitOnLastWindowClosed(false);
     ShortDate::useLocale(QLocale::system());
@@ -26,7 +74,11 @@ int main(int argc, char* argv[])
     QtDialogService dialogs(clock);
     ShellNavigator* navigator = nullptr;
     QtPrinterService printer([&navigator]() -> QWidget* { return navigator ? navigator->frame() : nullptr; });
-    App app{state, dialogs, clock, random, feedback, printer, QCoreApplication::applicationDirPath()};
+    App app{state, dialogs, clock, random, feedback, printer, QString()};
+    locateProgramFolders(QCoreApplication::applicationDirPath(), QStringLiteral(QLS_DATA_FROM_PROGRAM),
+                         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .applyTo(app);
 
     ShellNavigator nav(app);
     navigator = &nav;
@@ -36,5 +88,9 @@ int main(int argc, char* argv[])
     QObject::connect(nav.container(), &MDIContainer::programEnded, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     nav.start();
+    if (!command.file.isEmpty()) {
+        // Opened once the event loop runs, so its messages show over the frame on screen.
+        QTimer::singleShot(0, &application, [&app, &nav, &command] { OpenStartFile(app, nav, command.file); });
+    }
     return application.exec();
 }

@@ -1,7 +1,9 @@
 // Every seed and every input that ever crashed a fuzz target, replayed through
-// the database reader and the settings reader on each test run.
+// the database reader, the settings reader and the draw-history importer on each
+// test run.
 #include "TestApp.h"
 
+#include "core/CsvImport.h"
 #include "core/DrawFile.h"
 #include "core/Settings.h"
 
@@ -72,6 +74,11 @@ void TestFuzzRegression::replay()
     QVERIFY(!t.state.CurrSym.isEmpty());
     QCOMPARE(t.state.HighNum, t.state.PersHigh);
     QCOMPARE(t.state.PageLines, qint16(53));
+
+    const CsvImport::Result history = CsvImport::read(bytes);
+    QCOMPARE(history.kept() + history.rejected + history.repeatedDates + history.leftOut, history.rowsRead);
+    QVERIFY(history.kept() <= Limits::MaxRecords);
+    QVERIFY(history.database.NumCols >= 3 && history.database.NumCols <= 12);
 }
 
 QTEST_MAIN(TestFuzzRegression)

@@ -160,6 +160,7 @@ void TestBarChart::labelsNeverOverlap_data()
     QTest::newRow("60 window") << 60 << QString() << QSize(632, 427) << false;
     QTest::newRow("60 page") << 60 << QString() << QSize(1280, 1024) << true;
     QTest::newRow("long labels, wide") << 12 << QStringLiteral("Number ") << QSize(640, 400) << true;
+    QTest::newRow("long labels, turned") << 24 << QStringLiteral("Number ") << QSize(640, 400) << true;
     QTest::newRow("long labels, narrow") << 40 << QStringLiteral("No. ") << QSize(300, 200) << false;
     QTest::newRow("one bar") << 1 << QString() << QSize(120, 90) << true;
 }
@@ -184,6 +185,8 @@ void TestBarChart::labelsNeverOverlap()
     for (int k = 0; k < layout.labelRects.size(); ++k) {
         QVERIFY2(area.contains(layout.labelRects[k]), qPrintable(data.labels[layout.shownLabels[k]]));
         QVERIFY(layout.labelRects[k].top() >= layout.plot.bottom());
+        // Nor under the axis texts left of the plot.
+        QVERIFY2(layout.labelRects[k].left() > layout.axisTextRight, qPrintable(data.labels[layout.shownLabels[k]]));
         if (k > 0) {
             QVERIFY2(layout.labelRects[k - 1].right() < layout.labelRects[k].left(),
                      qPrintable(data.labels[layout.shownLabels[k]]));

@@ -7,8 +7,10 @@
 #include "TestApp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -215,6 +217,36 @@ private Q_SLOTS:
         QCOMPARE(saving, save);
         QCOMPARE(folder, QDir(dir.path()).absolutePath());
         QCOMPARE(chosen, result.isEmpty() ? QString() : QDir::toNativeSeparators(dir.filePath(result)));
+    }
+
+    // The extra filter is offered after the first, and a bare name saved under it gets
+    // its ending, not the first filter's.
+    void extraFilterChosen()
+    {
+        QTemporaryDir dir;
+        TestApp t;
+        QtDialogService service(t.clock, &t.nav);
+        QStringList filters;
+        whenModalOpens([&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (!dialog) {
+                w->close();
+                return;
+            }
+            filters = dialog->nameFilters();
+            auto* type = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            type->setFocus();
+            QTest::keyClick(type, Qt::Key_Down);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("history"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        FileDialogRequest request{true, QStringLiteral("Lottery Database (*.Lto)"), QStringLiteral("*.Lto"),
+                                  dir.filePath(QStringLiteral("Lotto.Lto"))};
+        request.extraFilters = {{QStringLiteral("Draw history (*.csv)"), QStringLiteral("*.csv")}};
+        const FileChoice chosen = service.chooseFileAndFilter(request);
+        QCOMPARE(filters, (QStringList{"Lottery Database (*.Lto)", "Draw history (*.csv)"}));
+        QCOMPARE(chosen.filter, 1);
+        QCOMPARE(chosen.path, QDir::toNativeSeparators(dir.filePath(QStringLiteral("history.csv"))));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
@@ -219,6 +220,47 @@ private Q_SLOTS:
         service.print(PrintDocument{});
         QCoreApplication::processEvents();
         QCOMPARE(opened, 1);
+
+        // A window image is one page.
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QTimer::singleShot(0, closePreview);
+        service.printImage(picture);
+        QCOMPARE(opened, 2);
+        QCOMPARE(previewPages, 1);
+    }
+
+    void imagePageKeepsProportions_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("wide picture") << QSize(200, 100) << QSize(1000, 500);
+        QTest::newRow("tall picture") << QSize(100, 400) << QSize(250, 1000);
+    }
+    void imagePageKeepsProportions()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, drawn);
+        // Left half red, right half blue: a stretched or cut picture moves the seam.
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = picture.width() / 2; x < picture.width(); ++x)
+                image.setPixel(x, y, qRgb(0, 0, 255));
+        QImage page(1000, 1000, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            drawImagePage(painter, image, QRectF(0, 0, 1000, 1000));
+        }
+        const int midY = drawn.height() / 2;
+        QCOMPARE(page.pixel(drawn.width() / 4, midY), qRgb(255, 0, 0));
+        QCOMPARE(page.pixel(drawn.width() * 3 / 4, midY), qRgb(0, 0, 255));
+        QCOMPARE(page.pixel(drawn.width() - 2, drawn.height() - 2), qRgb(0, 0, 255));
+        if (drawn.width() < 1000)
+            QCOMPARE(page.pixel(drawn.width() + 2, midY), qRgb(255, 255, 255));
+        if (drawn.height() < 1000)
+            QCOMPARE(page.pixel(drawn.width() / 4, drawn.height() + 2), qRgb(255, 255, 255));
     }
 };
 

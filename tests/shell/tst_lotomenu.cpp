@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void modalWindowsReturnToMenu();
     void personalizeShowsNewName();
     void loadCancelledStillShowsDatabase();
+    void drawHistoryGoesThroughThePreview();
     void saveWithoutRecordsReturnsToMenu();
     void exitAsksAfterAnUnfinishedSave_data();
     void exitAsksAfterAnUnfinishedSave();
@@ -250,6 +252,33 @@ void TestLotoMenu::loadCancelledStillShowsDatabase()
     QCOMPARE(s.nav.toolWindow()->objectName(), QStringLiteral("LDbase"));
     QCOMPARE(s.t.state.NumRecs, 1);
     QVERIFY(!s.nav.menu()->isVisible());
+}
+
+void TestLotoMenu::drawHistoryGoesThroughThePreview()
+{
+    Shell s;
+    QByteArray seen;
+    s.nav.addModal(QStringLiteral("ImportPreview"), [&](WindowContext& ctx, QWidget* parent) {
+        auto* d = new QDialog(parent);
+        QTimer::singleShot(0, d, [&seen, &ctx, d] {
+            seen = ctx.state().ImportBytes;
+            d->reject();
+        });
+        return d;
+    });
+    const QString path = s.folder.filePath(QStringLiteral("draws.csv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Date,N1\n2024-01-03,7\n");
+    f.close();
+
+    s.t.dialogs.answerFile(path, 1);
+    QTest::mouseClick(s.button(QStringLiteral("LoadFile")), Qt::LeftButton);
+    QCOMPARE(seen, QByteArray("Date,N1\n2024-01-03,7\n"));
+    QVERIFY(s.t.state.ImportBytes.isEmpty());
+    QVERIFY(s.t.state.ImportPath.isEmpty());
+    QVERIFY(s.nav.toolWindow());
+    QCOMPARE(s.nav.toolWindow()->objectName(), QStringLiteral("LDbase"));
 }
 
 void TestLotoMenu::saveWithoutRecordsReturnsToMenu()

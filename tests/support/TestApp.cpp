@@ -23,8 +23,16 @@ void ScriptedDialogs::askQuestion(SharedState& state)
 
 QString ScriptedDialogs::chooseFile(const FileDialogRequest& request)
 {
+    return chooseFileAndFilter(request).path;
+}
+
+FileChoice ScriptedDialogs::chooseFileAndFilter(const FileDialogRequest& request)
+{
     fileRequests << request;
-    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    if (fileAnswers.isEmpty())
+        return {};
+    const int filter = fileFilterAnswers.isEmpty() ? 0 : fileFilterAnswers.dequeue();
+    return {fileAnswers.dequeue(), filter};
 }
 
 void ScriptedDialogs::plainMessage(const QString& text)
@@ -40,13 +48,29 @@ void ScriptedDialogs::answerQuestions(std::initializer_list<bool> answers)
 
 void ScriptedDialogs::answerFiles(std::initializer_list<QString> paths)
 {
-    for (const QString& p : paths)
+    for (const QString& p : paths) {
         fileAnswers.enqueue(p);
+        fileFilterAnswers.enqueue(0);
+    }
+}
+
+void ScriptedDialogs::answerFile(const QString& path, int filter)
+{
+    fileAnswers.enqueue(path);
+    fileFilterAnswers.enqueue(filter);
 }
 
 void RecordingPrinter::print(const PrintDocument& document)
 {
     documents.push_back(std::make_shared<PrintDocument>(document));
+}
+
+void RecordingPrinter::printImage(const QImage& image)
+{
+    if (onImage)
+        onImage(image);
+    if (!failImages)
+        images.append(image);
 }
 
 bool RecordingNavigator::openModal(const QString& windowName)

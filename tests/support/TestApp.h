@@ -7,6 +7,7 @@
 #include "platform/WindowContext.h"
 
 #include <QDate>
+#include <QImage>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -25,12 +26,15 @@ public:
     void showMessage(SharedState& state) override;
     void askQuestion(SharedState& state) override;
     QString chooseFile(const FileDialogRequest& request) override;
+    FileChoice chooseFileAndFilter(const FileDialogRequest& request) override;
     void plainMessage(const QString& text) override;
 
     // Queue answers: true = Yes. An empty queue closes the question window unanswered.
     void answerQuestions(std::initializer_list<bool> answers);
     // Queue file dialog results; an empty text is a cancel. An empty queue cancels.
     void answerFiles(std::initializer_list<QString> paths);
+    // Queues one result chosen under filter `filter` (0 the request's own, k its k-th extra one).
+    void answerFile(const QString& path, int filter);
     // Runs while a message is shown (e.g. to check the state at that moment).
     std::function<void(SharedState&)> onMessage;
 
@@ -44,6 +48,7 @@ public:
 
     QQueue<bool> questionAnswers;
     QQueue<QString> fileAnswers;
+    QQueue<int> fileFilterAnswers; // one per queued file, in step with fileAnswers
 };
 
 // A clock that never waits and shows a fixed day (a Wednesday by default).
@@ -85,7 +90,13 @@ public:
 class RecordingPrinter : public PrinterService {
 public:
     void print(const PrintDocument& document) override;
+    void printImage(const QImage& image) override;
     std::vector<std::shared_ptr<PrintDocument>> documents;
+    QList<QImage> images;
+    // Runs as a picture reaches the printer, before it is kept (to see the window then).
+    std::function<void(const QImage&)> onImage;
+    // A cancelled print dialog or a failed printer: the picture is not kept.
+    bool failImages = false;
 };
 
 // Navigator for testing one window alone: records what it was asked to open.
@@ -94,6 +105,7 @@ public:
     bool open(const QString& windowName) override { opened << windowName; return registered.contains(windowName); }
     bool openModal(const QString& windowName) override;
     bool isRegistered(const QString& windowName) const override { return registered.contains(windowName); }
+    bool showAgain(const QString& windowName) override { shownAgain << windowName; return registered.contains(windowName); }
     void showMenu() override { ++menuShown; }
     void setCaption(const QString& c) override { caption = c; }
     QWidget* frame() const override { return frameWidget; }
@@ -101,6 +113,7 @@ public:
     QStringList registered;
     QStringList opened;
     QStringList openedModal;
+    QStringList shownAgain;
     // Runs a registered modal window by name in tests that supply one.
     std::function<void(const QString&)> runModal;
     int menuShown = 0;

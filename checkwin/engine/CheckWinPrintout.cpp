@@ -1,0 +1,81 @@
+#include "checkwin/engine/CheckWinPrintout.h"
+
+#include "checkwin/engine/MatchSearch.h"
+#include "core/App.h"
+#include "core/Cell.h"
+#include "core/Names.h"
+#include "core/PrintDocument.h"
+#include "core/SharedState.h"
+#include "core/TextFormat.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Margin = 5;
+// The record lines' numbers start here, under the position numbers of the heading.
+constexpr int NumbersColumn = 25;
+
+QString field(const Cell& cell, int width)
+{
+    return RJustify(Format(cell, u"####"), width);
+}
+
+} // namespace
+
+void PrintCheckWinners(App& app, int FoundCount, const QString& matchNum, const QStringList& boxes)
+{
+    SharedState& s = app.state;
+    if (FoundCount < 1) {
+        app.message(Msg::NoDataToPrint);
+        return;
+    }
+    if (!app.ask(Question::ContinuePrint))
+        return;
+
+    PrintDocument doc;
+    SetPrintFont(s, doc);
+    const QString rule(70, QLatin1Char('_'));
+    const int picks = CheckPicks(s);
+    const int found = std::min(FoundCount, s.WorkData.rows() - 1);
+    const int lastCol = std::min(1 + picks, s.WorkData.cols() - 1);
+
+    doc.line();
+    doc.line();
+    doc.tab(Margin);
+    doc.line(QStringLiteral("Matching Numbers in ") + s.DbTitle + QStringLiteral(" Draw"));
+    doc.tab(Margin);
+    doc.line(rule);
+    doc.line();
+    doc.tab(Margin);
+    doc.line(QStringLiteral("Search each record for minimum matches of: ") + matchNum);
+    doc.line();
+    doc.tab(Margin);
+    doc.text(QStringLiteral("Enter numbers to check:"));
+    for (int i = 0; i < picks; ++i)
+        doc.text(field(Cell::text(i < boxes.size() ? boxes.at(i) : QString()), 4));
+    doc.endLine();
+    doc.line();
+    doc.tab(Margin);
+    doc.line(rule);
+    doc.line();
+    doc.tab(Margin);
+    doc.text(QStringLiteral("Record     Date     "));
+    for (int p = 1; p <= picks; ++p)
+        doc.text(RJustify(Format(static_cast<double>(p), u"####"), 5));
+    doc.endLine();
+    doc.tab(Margin);
+    doc.line(rule);
+    doc.line();
+
+    for (int f = found; f >= 1; --f) {
+        doc.tab(Margin);
+        doc.text(field(s.WorkData.at(f, 0), 5));
+        doc.text(Format(s.WorkData.at(f, 1), u"Short Date") + QStringLiteral("    "));
+        doc.tab(NumbersColumn);
+        for (int c = 2; c <= lastCol; ++c)
+            doc.text(field(s.WorkData.at(f, c), 5));
+        doc.endLine();
+    }
+    EndPrintDoc(app, doc);
+}

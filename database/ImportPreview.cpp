@@ -1,0 +1,363 @@
+#include "database/ImportPreview.h"
+
+#include "core/App.h"
+#include "core/DatabaseFiles.h"
+#include "core/Names.h"
+#include "core/ShortDate.h"
+#include "core/TextFormat.h"
+#include "platform/Controls.h"
+#include "platform/EntryBox.h"
+#include "platform/PlaceDialog.h"
+#include "platform/Twips.h"
+#include "platform/WindowContext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace CsvImport;
+
+namespace {
+
+constexpr int RowsEachEnd = 5;
+const char* const DayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+QString kindText(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Date: return QStringLiteral("date");
+    case ColumnKind::Main: return QStringLiteral("numbers");
+    case ColumnKind::Bonus: return QStringLiteral("bonus");
+    case ColumnKind::DrawNumber: return QStringLiteral("draw number");
+    case ColumnKind::Other: break;
+    }
+    return QStringLiteral("other");
+}
+
+QString recordLine(const DrawDatabase& db, int r)
+{
+    QString line = RJustify(QString::number(r), 5) + QStringLiteral("  ")
+        + ShortDate::format(db.DrawData.at(r, 1).asDate()).leftJustified(10) + u' ';
+    for (int c = 2; c < db.NumCols; ++c)
+        line += RJustify(QString::number(CInt(numericValue(db.DrawData.at(r, c)))), 3);
+    return line;
+}
+
+} // namespace
+
+ImportPreview::ImportPreview(WindowContext& ctx, QWidget* parent)
+    : QDialog(parent)
+    , ctx_(ctx)
+    , m_bytes(ctx.state().ImportBytes)
+    , m_path(ctx.state().ImportPath)
+{
+    setObjectName(WindowName::ImportPreview);
+    setWindowTitle(QStringLiteral("Import Draw History"));
+    setModal(true);
+    setFixedSize(Twips::size(9480, 6405));
+
+    Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Fields separated by"), 120, 150, 1800, 300);
+    DelimiterChoice = new QComboBox(this);
+    DelimiterChoice->setObjectName(QStringLiteral("DelimiterChoice"));
+    DelimiterChoice->setGeometry(Twips::rect(1980, 120, 2400, 330));
+    DelimiterChoice->addItems({QStringLiteral("Commas"), QStringLiteral("Semicolons"), QStringLiteral("Tabs"),
+                               QStringLiteral("Blanks")});
+
+    HeaderLine = new QCheckBox(QStringLiteral("First line is a &header"), this);
+    HeaderLine->setObjectName(QStringLiteral("HeaderLine"));
+    HeaderLine->setGeometry(Twips::rect(120, 540, 4260, 300));
+
+    Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Date column"), 120, 930, 1800, 300);
+    DateColumn = new QComboBox(this);
+    DateColumn->setObjectName(QStringLiteral("DateColumn"));
+    DateColumn->setGeometry(Twips::rect(1980, 900, 2400, 330));
+
+    Controls::label(this, QStringLiteral("Label3"), QStringLiteral("Dates written as"), 120, 1350, 1800, 300);
+    DateFormChoice = new QComboBox(this);
+    DateFormChoice->setObjectName(QStringLiteral("DateFormChoice"));
+    DateFormChoice->setGeometry(Twips::rect(1980, 1320, 2400, 330));
+    DateFormChoice->addItems({QStringLiteral("yyyy-mm-dd"), QStringLiteral("day/month/year"),
+                              QStringLiteral("month/day/year"), QStringLiteral("d-Mmm-yyyy"),
+                              QStringLiteral("yyyymmdd")});
+
+    Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Drawn numbers from the ticked columns"), 120,
+                    1770, 4260, 300);
+    NumberColumns = new QListWidget(this);
+    NumberColumns->setObjectName(QStringLiteral("NumberColumns"));
+    NumberColumns->setGeometry(Twips::rect(120, 2070, 4260, 2160));
+
+    Controls::label(this, QStringLiteral("Label5"), QStringLiteral("Picks"), 120, 4380, 700, 300);
+    PicksBox = Controls::entryBox(ctx_.app, this, QStringLiteral("PicksBox"), 840, 4350, 600, 330);
+    Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Highest number"), 1740, 4380, 1500, 300);
+    HighBox = Controls::entryBox(ctx_.app, this, QStringLiteral("HighBox"), 3240, 4350, 600, 330);
+    for (EntryBox* box : {PicksBox, HighBox})
+        box->setKeys(EntryBox::Keys::Digits);
+    PicksBox->setNextFocus(HighBox);
+    PicksBox->onLeave = [this] { PicksBoxLeave(); };
+    HighBox->onLeave = [this] { HighBoxLeave(); };
+
+    Controls::label(this, QStringLiteral("Label7"), QStringLiteral("Draw days"), 120, 4830, 1500, 300);
+    for (int d = 0; d < 7; ++d) {
+        auto* box = new QCheckBox(QString::fromLatin1(DayNames[d]), this);
+        box->setObjectName(QStringLiteral("ImportDays%1").arg(d));
+        box->setGeometry(Twips::rect(120 + (d % 4) * 1065, 5130 + (d / 4) * 330, 1065, 300));
+        ImportDays[static_cast<std::size_t>(d)] = box;
+        connect(box, &QCheckBox::toggled, this, &ImportPreview::DrawDayToggled);
+    }
+
+    Counts = Controls::label(this, QStringLiteral("Counts"), QString(), 4620, 120, 4740, 1380);
+    Counts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Controls::label(this, QStringLiteral("Label8"), QStringLiteral("First and last records as they will be stored"),
+                    4620, 1560, 4740, 300);
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    RowsShown = new QPlainTextEdit(this);
+    RowsShown->setObjectName(QStringLiteral("RowsShown"));
+    RowsShown->setGeometry(Twips::rect(4620, 1860, 4740, 1740));
+    Controls::label(this, QStringLiteral("Label9"), QStringLiteral("Rows left out"), 4620, 3690, 4740, 300);
+    RejectLog = new QPlainTextEdit(this);
+    RejectLog->setObjectName(QStringLiteral("RejectLog"));
+    RejectLog->setGeometry(Twips::rect(4620, 3990, 4740, 1530));
+    for (QPlainTextEdit* box : {RowsShown, RejectLog}) {
+        box->setReadOnly(true);
+        box->setFont(fixed);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+
+    ImportOK = Controls::button(this, QStringLiteral("ImportOK"), QStringLiteral("&OK"), 5820, 5700, 1620, 450);
+    ImportCancel =
+        Controls::button(this, QStringLiteral("ImportCancel"), QStringLiteral("&Cancel"), 7740, 5700, 1620, 450);
+    ImportOK->setDefault(true);
+    HighBox->setNextFocus(ImportOK);
+
+    connect(DelimiterChoice, &QComboBox::currentIndexChanged, this, &ImportPreview::DelimiterChoiceChanged);
+    connect(HeaderLine, &QCheckBox::toggled, this, &ImportPreview::HeaderLineToggled);
+    connect(DateColumn, &QComboBox::currentIndexChanged, this, &ImportPreview::DateColumnChanged);
+    connect(DateFormChoice, &QComboBox::currentIndexChanged, this, &ImportPreview::DateFormChoiceChanged);
+    connect(NumberColumns, &QListWidget::itemChanged, this, &ImportPreview::NumberColumnsChanged);
+    connect(ImportOK, &QPushButton::clicked, this, &ImportPreview::ImportOKClick);
+    connect(ImportCancel, &QPushButton::clicked, this, &ImportPreview::reject);
+
+    ctx_.nav.setCaption(QStringLiteral(" Import Draw History"));
+    m_sheet = std::make_unique<Sheet>(m_bytes, detectDelimiter(m_bytes));
+    m_options = detect(*m_sheet);
+    if (!m_options.dayOrderSettled) {
+        // Nothing in the file tells; only the user knows how the lottery writes its dates.
+        if (!ctx_.app.ask(Question::DayFirst) && ctx_.state().YesNoMode == Question::No)
+            m_options.dateForm = DateForm::MonthDayYear;
+        m_options.dayOrderSettled = true;
+    }
+    showOptions();
+    refresh();
+    placeDialog(this, WindowName::ImportPreview, ctx_);
+}
+
+ImportPreview::~ImportPreview() = default;
+
+void ImportPreview::showOptions()
+{
+    m_filling = true;
+    DelimiterChoice->setCurrentIndex(static_cast<int>(m_options.delimiter));
+    HeaderLine->setChecked(m_options.header);
+    DateColumn->clear();
+    DateColumn->addItem(QStringLiteral("(none)"));
+    NumberColumns->clear();
+    for (int c = 0; c < m_options.columns.size(); ++c) {
+        const Column& column = m_options.columns[c];
+        DateColumn->addItem(column.name);
+        if (c == m_options.dateColumn)
+            continue;
+        auto* item = new QListWidgetItem(column.name + QStringLiteral("  (") + kindText(column.kind) + u')');
+        item->setData(Qt::UserRole, c);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(column.include ? Qt::Checked : Qt::Unchecked);
+        NumberColumns->addItem(item);
+    }
+    DateColumn->setCurrentIndex(m_options.dateColumn + 1);
+    DateFormChoice->setCurrentIndex(static_cast<int>(m_options.dateForm));
+    PicksBox->setText(QString::number(m_options.picks));
+    HighBox->setText(QString::number(m_options.highNum));
+    for (int d = 0; d < 7; ++d)
+        ImportDays[static_cast<std::size_t>(d)]->setChecked(m_options.drawDays[static_cast<std::size_t>(d)]);
+    m_filling = false;
+}
+
+void ImportPreview::refresh()
+{
+    m_result = read(*m_sheet, m_options);
+    const Result& r = m_result;
+    Counts->setText(QStringLiteral("Rows read: %1\nRecords kept: %2\nRows rejected: %3\n"
+                                   "Repeated dates kept once: %4\nOlder rows left out: %5")
+                        .arg(r.rowsRead)
+                        .arg(r.kept())
+                        .arg(r.rejected)
+                        .arg(r.repeatedDates)
+                        .arg(r.leftOut));
+
+    QStringList rows;
+    const int n = r.kept();
+    for (int rec = 1; rec <= n; ++rec) {
+        if (rec > RowsEachEnd && rec <= n - RowsEachEnd) {
+            rows << QStringLiteral("  ...");
+            rec = n - RowsEachEnd;
+            continue;
+        }
+        rows << recordLine(r.database, rec);
+    }
+    RowsShown->setPlainText(rows.join(u'\n'));
+
+    QStringList log;
+    if (r.leftOut > 0)
+        log << QStringLiteral("The %1 oldest rows: only the newest %2 records are kept")
+                   .arg(r.leftOut)
+                   .arg(Limits::MaxRecords);
+    for (const LogEntry& e : r.log)
+        log << describe(e);
+    const int listed = static_cast<int>(r.log.size());
+    if (r.rejected + r.repeatedDates > listed)
+        log << QStringLiteral("... and %1 more rows").arg(r.rejected + r.repeatedDates - listed);
+    if (r.linesNotRead > 0)
+        log << QStringLiteral("The last %1 lines: only the first %2 rows are read").arg(r.linesNotRead).arg(MaxRows);
+    RejectLog->setPlainText(log.join(u'\n'));
+}
+
+void ImportPreview::refit()
+{
+    const int picks = m_options.picks;
+    const int high = m_options.highNum;
+    const auto days = m_options.drawDays;
+    fitToData(*m_sheet, m_options);
+    if (m_picksSet)
+        m_options.picks = picks;
+    if (m_highSet)
+        m_options.highNum = high;
+    if (m_daysSet)
+        m_options.drawDays = days;
+}
+
+void ImportPreview::DelimiterChoiceChanged(int index)
+{
+    if (m_filling || index < 0)
+        return;
+    m_sheet = std::make_unique<Sheet>(m_bytes, static_cast<Delimiter>(index));
+    m_options = detect(*m_sheet);
+    m_picksSet = m_highSet = m_daysSet = false;
+    showOptions();
+    refresh();
+}
+
+void ImportPreview::HeaderLineToggled(bool on)
+{
+    if (m_filling)
+        return;
+    m_options = detect(*m_sheet, on);
+    m_picksSet = m_highSet = m_daysSet = false;
+    showOptions();
+    refresh();
+}
+
+void ImportPreview::DateColumnChanged(int index)
+{
+    if (m_filling || index < 0)
+        return;
+    chooseDateColumn(*m_sheet, m_options, index - 1);
+    refit();
+    showOptions();
+    refresh();
+}
+
+void ImportPreview::DateFormChoiceChanged(int index)
+{
+    if (m_filling || index < 0)
+        return;
+    m_options.dateForm = static_cast<DateForm>(index);
+    refit();
+    showOptions();
+    refresh();
+}
+
+void ImportPreview::NumberColumnsChanged(QListWidgetItem* item)
+{
+    if (m_filling)
+        return;
+    const int c = item->data(Qt::UserRole).toInt();
+    m_options.columns[c].include = item->checkState() == Qt::Checked;
+    refit();
+    showOptions();
+    refresh();
+}
+
+void ImportPreview::PicksBoxLeave()
+{
+    const double v = Val(PicksBox->text());
+    if (v < 1 || v > Limits::DrawCols - 2 || v != int(v)) {
+        ctx_.app.message(Msg::PicksRange);
+        PicksBox->setText(QString::number(m_options.picks));
+        return;
+    }
+    if (int(v) == m_options.picks)
+        return;
+    m_options.picks = int(v);
+    m_picksSet = true;
+    refresh();
+}
+
+void ImportPreview::HighBoxLeave()
+{
+    const double v = Val(HighBox->text());
+    if (v < 1 || v > Limits::StatRows - 1 || v != int(v)) {
+        ctx_.app.message(Msg::HighRange);
+        HighBox->setText(QString::number(m_options.highNum));
+        return;
+    }
+    if (int(v) == m_options.highNum)
+        return;
+    m_options.highNum = int(v);
+    m_highSet = true;
+    refresh();
+}
+
+void ImportPreview::DrawDayToggled()
+{
+    if (m_filling)
+        return;
+    for (int d = 0; d < 7; ++d)
+        m_options.drawDays[static_cast<std::size_t>(d)] = ImportDays[static_cast<std::size_t>(d)]->isChecked();
+    m_daysSet = true;
+    refresh();
+}
+
+void ImportPreview::ImportOKClick()
+{
+    // A box being left must run its check before the records are taken.
+    if (focusWidget() != ImportOK)
+        ImportOK->setFocus(Qt::ShortcutFocusReason);
+    if (m_result.kept() == 0) {
+        ctx_.app.message(Msg::NoRecords);
+        return;
+    }
+    SharedState& s = ctx_.state();
+    installDatabase(s, std::move(m_result.database));
+    s.DbTitle = titleFromPath(m_path);
+    // The records are not in a database file yet: saving proposes one beside the
+    // history rather than the history itself.
+    s.FileName = s.DbTitle + QStringLiteral(".Lto");
+    s.DbChanged = 1;
+    endImport();
+    accept();
+}
+
+void ImportPreview::endImport()
+{
+    ctx_.state().ImportBytes.clear();
+    ctx_.state().ImportPath.clear();
+}
+
+void ImportPreview::reject()
+{
+    endImport();
+    QDialog::reject();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/CsvImport.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+struct WindowContext;
+class EntryBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QPushButton;
+
+// The preview of a draw history before it becomes the database: the layout found,
+// with a control for each choice, the first and last records as they will be stored,
+// the counts and every rejected row. OK installs the records; Cancel changes nothing.
+class ImportPreview : public QDialog {
+    Q_OBJECT
+public:
+    ImportPreview(WindowContext& ctx, QWidget* parent = nullptr);
+    ~ImportPreview() override;
+
+    void reject() override;
+
+private:
+    void showOptions();
+    void refresh();
+    void refit();
+    void DelimiterChoiceChanged(int index);
+    void HeaderLineToggled(bool on);
+    void DateColumnChanged(int index);
+    void DateFormChoiceChanged(int index);
+    void NumberColumnsChanged(QListWidgetItem* item);
+    void PicksBoxLeave();
+    void HighBoxLeave();
+    void DrawDayToggled();
+    void ImportOKClick();
+    void endImport();
+
+    WindowContext& ctx_;
+    QByteArray m_bytes;
+    QString m_path;
+    std::unique_ptr<CsvImport::Sheet> m_sheet;
+    CsvImport::Options m_options;
+    CsvImport::Result m_result;
+    // Choices the user made himself survive a new fit to the data.
+    bool m_picksSet = false;
+    bool m_highSet = false;
+    bool m_daysSet = false;
+    bool m_filling = false;
+
+    QComboBox* DelimiterChoice = nullptr;
+    QCheckBox* HeaderLine = nullptr;
+    QComboBox* DateColumn = nullptr;
+    QComboBox* DateFormChoice = nullptr;
+    QListWidget* NumberColumns = nullptr;
+    EntryBox* PicksBox = nullptr;
+    EntryBox* HighBox = nullptr;
+    std::array<QCheckBox*, 7> ImportDays{};
+    QLabel* Counts = nullptr;
+    QPlainTextEdit* RowsShown = nullptr;
+    QPlainTextEdit* RejectLog = nullptr;
+    QPushButton* ImportOK = nullptr;
+    QPushButton* ImportCancel = nullptr;
+};

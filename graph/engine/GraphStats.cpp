@@ -1,0 +1,92 @@
+#include "graph/engine/GraphStats.h"
+
+#include "core/App.h"
+#include "core/Names.h"
+#include "core/SharedState.h"
+#include "core/TextFormat.h"
+#include "stats/NumberStats.h"
+
+#include <algorithm>
+
+namespace {
+
+inline constexpr qint16 NumberOrder = 10;
+
+// HighNum may come from a damaged file; the tables hold numbers 1..60 only.
+int highestNumber(const SharedState& state)
+{
+    return std::clamp<int>(state.HighNum, 0, Limits::StatRows - 1);
+}
+
+void ensureShape(IntTable& table)
+{
+    if (table.rows() != Limits::StatRows || table.cols() != 2)
+        table.resize(Limits::StatRows, 2);
+}
+
+// NumStatA in number order straight from NumStat, without the sort.
+void copyInNumberOrder(SharedState& state)
+{
+    ensureShape(state.NumStatA);
+    state.NumStatA.clear();
+    for (int n = 1; n <= highestNumber(state); ++n) {
+        state.NumStatA.at(n, 0) = static_cast<qint16>(n);
+        state.NumStatA.at(n, 1) = state.NumStat.at(n, 1);
+    }
+}
+
+} // namespace
+
+void LoadGraphStats(SharedState& state)
+{
+    state.CountMode = 1;
+    CalcNumStat(state);
+    copyInNumberOrder(state);
+}
+
+void SwitchGraphStatistic(SharedState& state, bool timesDrawn, bool sorted)
+{
+    state.CountMode = timesDrawn ? 1 : 0;
+    CalcNumStat(state);
+    copyInNumberOrder(state);
+    ChangeGraphOrder(state, sorted);
+}
+
+void ChangeGraphOrder(SharedState& state, bool sorted)
+{
+    state.ModeFlag = sorted ? 0 : NumberOrder;
+    SortNumStat(state);
+}
+
+QString GraphTitle(const SharedState& state)
+{
+    const QString head = state.CountMode == 1 ? QStringLiteral("No. times drawn in")
+                                              : QStringLiteral("No. draws since drawn/not drawn in");
+    return head + Str(state.NumRecs) + QStringLiteral(" draws. ") + state.DbTitle;
+}
+
+GraphSeries GraphSeriesFromStats(const SharedState& state)
+{
+    GraphSeries series;
+    series.title = GraphTitle(state);
+    const int high = state.NumStatA.rows() == Limits::StatRows ? highestNumber(state) : 0;
+    series.labels.reserve(high);
+    series.values.reserve(high);
+    for (int k = 1; k <= high; ++k) {
+        series.labels.append(QString::number(state.NumStatA.at(k, 0)));
+        series.values.append(state.NumStatA.at(k, 1));
+    }
+    return series;
+}
+
+void LeaveGraph(SharedState& state)
+{
+    state.ModeFlag = 0;
+}
+
+GraphPrintChoice AskGraphPrint(App& app)
+{
+    if (!app.ask(Question::ContinuePrint))
+        return GraphPrintChoice::Cancelled;
+    return app.ask(Question::PrintInColor) ? GraphPrintChoice::Colour : GraphPrintChoice::Monochrome;
+}

@@ -1,0 +1,165 @@
+#include "invest/engine/InvFile.h"
+
+#include "core/App.h"
+#include "core/AtomicFile.h"
+#include "core/DatabaseFiles.h"
+#include "core/FieldFormat.h"
+#include "core/Names.h"
+#include "invest/engine/InvSheet.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace InvFile {
+
+namespace {
+
+bool wholeNumber(const Cell& cell, double* value)
+{
+    if (cell.kind() == Cell::Kind::Integer) {
+        *value = cell.asInteger();
+        return true;
+    }
+    if (cell.kind() != Cell::Kind::Number)
+        return false;
+    *value = cell.asNumber();
+    return std::isfinite(*value) && std::trunc(*value) == *value;
+}
+
+bool validDescription(const Cell& cell)
+{
+    return cell.isEmpty() || cell.kind() == Cell::Kind::Text;
+}
+
+bool validAmount(const Cell& cell)
+{
+    const double v = numericValue(cell);
+    return std::isfinite(v) && std::fabs(v) < InvSheet::AmountLimit;
+}
+
+void endFileOperation(SharedState& s)
+{
+    s.FileDlgMode = 0;
+    s.FilePath.clear();
+}
+
+} // namespace
+
+std::optional<Sheet> read(QByteArrayView bytes)
+{
+    Fields::Reader reader(bytes);
+    const std::optional<Cell> count = reader.cell();
+    double rows = 0;
+    // The count is recounted on opening; sheets saved after refused inserts may hold more than 105.
+    if (!count || !wholeNumber(*count, &rows) || rows < 0 || rows > 32767)
+        return std::nullopt;
+    if (reader.lineEnds() != 1)
+        return std::nullopt;
+
+    Sheet sheet;
+    sheet.InvRows = static_cast<float>(rows);
+    sheet.InvData.resize(InvSheet::TableRows, InvSheet::TableCols);
+    for (int k = 1; k < InvSheet::TableRows; ++k) {
+        std::optional<Cell> description = reader.cell();
+        if (!description || !validDescription(*description) || reader.lineEnds() != k)
+            return std::nullopt;
+        std::optional<Cell> amount = reader.numberCell();
+        // A sub-total row's amount is the sum of up to 105 amounts and is recomputed
+        // on opening; only the amounts that are added up must fit their limit.
+        if (!amount || amount->kind() == Cell::Kind::Date
+            || (!InvSheet::isSubTotal(*description) && !validAmount(*amount)))
+            return std::nullopt;
+        // Each row ends its line; the last one may end the file instead.
+        const bool ended = reader.lineEnds() == k + 1
+            || (k == InvSheet::TableRows - 1 && reader.lineEnds() == k);
+        if (!ended)
+            return std::nullopt;
+        sheet.InvData.at(k, 0) = std::move(*description);
+        sheet.InvData.at(k, 1) = std::move(*amount);
+    }
+    return sheet;
+}
+
+QByteArray write(const SharedState& state)
+{
+    QByteArray out;
+    out.reserve(4096);
+    out += Fields::number(static_cast<double>(state.InvRows));
+    out += "\r\n";
+    for (int k = 1; k < InvSheet::TableRows; ++k) {
+        if (k <= InvSheet::SheetRows) {
+            out += Fields::cell(state.InvData.at(k, 0));
+            out += ',';
+            out += Fields::cell(state.InvData.at(k, 1));
+        } else {
+            out += ',';
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+OpenResult OpenSheetFile(App& app)
+{
+    SharedState& s = app.state;
+    s.FileDlgMode = FileDlg::OpenSheet;
+    FileDirectory(app);
+    if (s.FileDlgMode == FileDlg::Cancelled) {
+        endFileOperation(s);
+        return OpenResult::Cancelled;
+    }
+    const OpenResult result = LoadSheetFrom(app, s.FilePath);
+    endFileOperation(s);
+    return result;
+}
+
+OpenResult LoadSheetFrom(App& app, const QString& path)
+{
+    SharedState& s = app.state;
+    QByteArray bytes;
+    std::optional<Sheet> sheet;
+    if (readWholeFile(path, &bytes))
+        sheet = read(bytes);
+    if (!sheet) {
+        app.message(Msg::FileNotFound);
+        InvSheet::emptySheet(s);
+        s.InvFilePath.clear();
+        return OpenResult::Failed;
+    }
+    s.InvRows = sheet->InvRows;
+    s.InvData = std::move(sheet->InvData);
+    s.InvFilePath = QFileInfo(path).fileName();
+    return OpenResult::Loaded;
+}
+
+bool SaveSheetFile(App& app)
+{
+    SharedState& s = app.state;
+    if (s.InvRows == 0) {
+        app.message(Msg::NoRecords);
+        endFileOperation(s);
+        return false;
+    }
+    s.FileDlgMode = FileDlg::SaveSheet;
+    FileDirectory(app);
+    if (s.FileDlgMode == FileDlg::Cancelled) {
+        endFileOperation(s);
+        return false;
+    }
+    const bool written = writeFileAtomically(s.FilePath, write(s));
+    if (written)
+        s.InvFilePath = QFileInfo(s.FilePath).fileName();
+    else
+        app.message(Msg::BadSheetName);
+    endFileOperation(s);
+    return written;
+}
+
+bool mayDiscardSheet(App& app)
+{
+    app.ask(Question::EraseSheet);
+    return app.state.YesNoMode == Question::No;
+}
+
+} // namespace InvFile

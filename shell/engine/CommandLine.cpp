@@ -1,0 +1,73 @@
+#include "shell/engine/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace {
+
+// One parser for reading and for the help text, so the two never disagree.
+void describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Qorvane Lottery System: keeps the draws of a number lottery and helps choose numbers.\n"
+                       "FILE may be a draw database (.Lto), which opens in the database window,\n"
+                       "or an investment sheet (.inv), which opens in the investment tracker."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A draw database or investment sheet to open."),
+                                 QStringLiteral("[FILE]"));
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    CommandLine command;
+    if (!parser.parse(arguments)) {
+        command.action = CommandLine::Action::Mistake;
+        command.mistake = parser.errorText();
+        return command;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        command.action = CommandLine::Action::Help;
+        return command;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        command.action = CommandLine::Action::Version;
+        return command;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        command.action = CommandLine::Action::Mistake;
+        command.mistake = QStringLiteral("Only one file can be opened.");
+        return command;
+    }
+    if (!files.isEmpty() && !files.first().isEmpty())
+        command.file = QFileInfo(files.first()).absoluteFilePath();
+    return command;
+}
+
+CommandLineAnswer answerCommandLine(const CommandLine& command)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        return {parser.helpText(), false, 0};
+    case CommandLine::Action::Version:
+        return {QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion() + u'\n', false, 0};
+    case CommandLine::Action::Mistake:
+        return {command.mistake + u'\n' + parser.helpText(), true, 1};
+    case CommandLine::Action::Start:
+        break;
+    }
+    return {};
+}
+
+bool isSheetFile(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("inv"), Qt::CaseInsensitive) == 0;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line: qorvane [FILE], --help, --version.
+struct CommandLine {
+    enum class Action { Start, Help, Version, Mistake };
+    Action action = Action::Start;
+    // The file to open after start-up, as an absolute path (relative names are taken
+    // from the folder the program was started in); empty when none was named.
+    QString file;
+    // What was wrong with the arguments, for Mistake.
+    QString mistake;
+};
+
+// Reads the arguments (the first is the program). Needs no application object, so it
+// runs before any window system is touched.
+CommandLine readCommandLine(const QStringList& arguments);
+
+// What the program prints for Help, Version or Mistake instead of starting.
+struct CommandLineAnswer {
+    QString text;
+    bool toStandardError = false;
+    int exitCode = 0;
+};
+// The usage line names the program as QCoreApplication knows it, so build this while an
+// application object (a plain QCoreApplication is enough) exists.
+CommandLineAnswer answerCommandLine(const CommandLine& command);
+
+// The kinds of file the command line opens, by their ending (any letter case).
+bool isSheetFile(const QString& path);
