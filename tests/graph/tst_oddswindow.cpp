@@ -2,6 +2,7 @@
 #include "core/DatabaseFiles.h"
 #include "core/Names.h"
 #include "core/PrintDocument.h"
+#include "graph/LGraph.h"
 #include "graph/OddsWindow.h"
 #include "graph/engine/OddsReport.h"
 #include "platform/BarChart.h"
@@ -313,6 +314,12 @@ void TestOddsWindow::screenshots()
         QVERIFY(renderPageImage(doc.pages().at(p), doc.font(), 96).save(folder + u"/odds_print_%1.png"_s.arg(p + 1)));
     f.click(u"OHelp"_s);
     QVERIFY(f.w->grab().save(folder + u"/odds_help.png"_s));
+
+    // The graph window's times drawn, with the level chance gives every number.
+    LGraph graph(f.t.context);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    QVERIFY(graph.grab().save(folder + u"/lgraph_expected.png"_s));
 }
 
 QTEST_MAIN(TestOddsWindow)
