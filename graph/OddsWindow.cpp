@@ -62,6 +62,7 @@ OddsWindow::OddsWindow(WindowContext& ctx, QWidget* parent)
     FairLastN->setText(RJustify(Format(s.NumRecs, u"####"), 4));
     FairLastN->setEnabled(s.NumRecs >= 1);
     showFairness();
+    layoutBacktestGrid(std::max(0, m_game.picks));
     showChart(m_chartMethod);
 }
 
@@ -247,27 +248,43 @@ void OddsWindow::backtestFinished()
     showChart(m_chartMethod);
 }
 
-void OddsWindow::showBacktest()
+void OddsWindow::layoutBacktestGrid(int picks)
 {
-    const Backtest::Result& r = *m_backtest;
-    const int tiers = r.picks + 1;
+    const int tiers = picks + 1;
     const int cols = 2 + tiers + 1;
     BTGrid->beginFill();
-    BTGrid->setSize(1 + RowsPerMethod * int(r.methods.size()), cols);
+    BTGrid->setSize(1 + RowsPerMethod * Backtest::MethodCount, cols);
     BTGrid->clearAll();
     QStringList head{QStringLiteral("Method"), QString()};
     for (int t = 0; t < tiers; ++t)
         head << QString::number(t);
     head << QStringLiteral("p");
     BTGrid->setRowTexts(0, head);
-    for (int i = 0; i < r.methods.size(); ++i) {
-        const Backtest::MethodResult& m = r.methods[i];
+    for (int i = 0; i < Backtest::MethodCount; ++i) {
         const int row = 1 + RowsPerMethod * i;
-        BTGrid->setText(row, 0, OddsReport::shortName(m.method));
+        BTGrid->setText(row, 0, OddsReport::shortName(static_cast<Backtest::Method>(i)));
         BTGrid->setText(row, 1, QStringLiteral("Obs"));
         BTGrid->setText(row + 1, 1, QStringLiteral("Exp"));
         BTGrid->setText(row + 2, 1, QStringLiteral("\u00b1"));
-        for (int t = 0; t < tiers; ++t) {
+    }
+    BTGrid->endFill();
+    BTGrid->setColWidth(0, 1140);
+    BTGrid->setColWidth(1, 420);
+    for (int t = 0; t < tiers; ++t)
+        BTGrid->setColWidth(2 + t, TierTwips);
+    BTGrid->setColWidth(cols - 1, 660);
+}
+
+void OddsWindow::showBacktest()
+{
+    const Backtest::Result& r = *m_backtest;
+    layoutBacktestGrid(r.picks);
+    const int cols = BTGrid->cols();
+    BTGrid->beginFill();
+    for (int i = 0; i < r.methods.size(); ++i) {
+        const Backtest::MethodResult& m = r.methods[i];
+        const int row = 1 + RowsPerMethod * i;
+        for (int t = 0; t <= r.picks; ++t) {
             BTGrid->setText(row, 2 + t, OddsReport::countText(m.observed[t]));
             BTGrid->setText(row + 1, 2 + t, OddsReport::countText(m.expected[t]));
             BTGrid->setText(row + 2, 2 + t, OddsReport::countText(m.spread[t]));
@@ -276,11 +293,6 @@ void OddsWindow::showBacktest()
         BTGrid->setText(row + 1, cols - 1, m.tested() && m.pValue < 0.01 ? QStringLiteral("differs") : QString());
     }
     BTGrid->endFill();
-    BTGrid->setColWidth(0, 1140);
-    BTGrid->setColWidth(1, 420);
-    for (int t = 0; t < tiers; ++t)
-        BTGrid->setColWidth(2 + t, TierTwips);
-    BTGrid->setColWidth(cols - 1, 660);
 }
 
 void OddsWindow::showChart(int methodIndex)

@@ -38,6 +38,7 @@ private:
     void BTRunClick();
     void BTCancelClick();
     void backtestFinished();
+    void layoutBacktestGrid(int picks);
     void showBacktest();
     void showChart(int methodIndex);
     void BTGridClick(int row, int col);

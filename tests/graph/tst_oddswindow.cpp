@@ -234,7 +234,8 @@ void TestOddsWindow::cancelStopsTheRun()
     QTRY_VERIFY_WITH_TIMEOUT(!f.running(), 60000);
     QVERIFY(!f.button(u"BTCancel"_s)->isEnabled());
     QCOMPARE(f.find<QLabel>(u"BTTitle"_s)->text(), u" Backtest cancelled."_s);
-    QVERIFY(f.grid(u"BTGrid"_s)->rows() < 13);
+    QCOMPARE(f.grid(u"BTGrid"_s)->text(1, 0), u"Full range"_s);
+    QCOMPARE(f.grid(u"BTGrid"_s)->text(1, 2), QString());
     // Nothing of the cancelled run is printed.
     f.t.dialogs.answerQuestions({true});
     f.click(u"OPrinter"_s);
