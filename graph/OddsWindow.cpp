@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ClientWidth = 9480;
