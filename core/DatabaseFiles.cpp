@@ -162,20 +162,31 @@ LoadedAs LoadDatabaseFile(App& app)
         return LoadedAs::Database;
     }
     if (filter == DrawHistoryFilter) {
-        // Nothing in memory changes until the user accepts the preview.
-        QByteArray bytes;
-        const bool read = readWholeFile(s.FilePath, &bytes);
-        if (read) {
-            s.ImportPath = s.FilePath;
-            s.ImportBytes = std::move(bytes);
-        } else {
-            app.message(Msg::FileNotFound);
-        }
+        const bool read = TakeDrawHistory(app, s.FilePath);
         endFileOperation(s);
         return read ? LoadedAs::DrawHistory : LoadedAs::Database;
     }
     readDatabase(app);
     return LoadedAs::Database;
+}
+
+bool TakeDrawHistory(App& app, const QString& path)
+{
+    // Nothing in memory changes until the user accepts the preview.
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes)) {
+        app.message(Msg::FileNotFound);
+        return false;
+    }
+    app.state.ImportPath = path;
+    app.state.ImportBytes = std::move(bytes);
+    return true;
+}
+
+bool isDrawHistoryFile(const QString& path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
 }
 
 bool LoadDatabaseFrom(App& app, const QString& path)

@@ -25,6 +25,11 @@ LoadedAs LoadDatabaseFile(App& app);
 // The same open without the dialog, for a file named on the command line: true when
 // the file was read, false when its messages were shown and the database emptied.
 bool LoadDatabaseFrom(App& app, const QString& path);
+// Reads a draw history into ImportPath and ImportBytes for the import preview; message
+// 13 and false when the file cannot be read.
+bool TakeDrawHistory(App& app, const QString& path);
+// Whether a file named on the command line is a draw history (.csv or .txt).
+bool isDrawHistoryFile(const QString& path);
 void SaveDatabaseFile(App& app);
 
 // Moving a database between the shared state and its file form.

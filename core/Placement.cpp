@@ -25,7 +25,7 @@ const std::array<Spot, 8> ChildSpots{{
     {"LHotCold", {-60, -30}, {1000, 1000}},
 }};
 
-const std::array<Spot, 7> DialogSpots{{
+const std::array<Spot, 8> DialogSpots{{
     {"AllYesNo", {3500, 2000}, {4500, 3000}},
     {"AMsgbox", {3600, 2000}, {4650, 3000}},
     {"ChangeFnt", {2700, 700}, {4000, 2000}},
@@ -33,6 +33,8 @@ const std::array<Spot, 7> DialogSpots{{
     {"InRecNum", {6800, 1530}, {8100, 2600}},
     {"InInvNum", {3340, 3450}, {4400, 4490}},
     {"AboutBox", {2400, 1200}, {3600, 2300}},
+    // As large as a tool window: over the frame's client area, below its title bar.
+    {"ImportPreview", {0, 360}, {1200, 1360}},
 }};
 
 template<std::size_t N>

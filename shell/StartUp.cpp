@@ -36,6 +36,18 @@ void OpenStartFile(App& app, Navigator& nav, const QString& path)
             app.state.StartSheet.clear();
         return;
     }
+    if (isDrawHistoryFile(path)) {
+        SharedState& s = app.state;
+        if (TakeDrawHistory(app, path))
+            nav.openModal(WindowName::ImportPreview);
+        s.ImportBytes.clear();
+        s.ImportPath.clear();
+        // An accepted preview leaves new records in memory, a cancelled one nothing.
+        if (s.DbChanged != 0 && nav.open(WindowName::LDbase))
+            return;
+        nav.showMenu();
+        return;
+    }
     if (LoadDatabaseFrom(app, path) && nav.open(WindowName::LDbase))
         return;
     app.feedback.setBusy(false);

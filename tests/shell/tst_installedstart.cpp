@@ -91,6 +91,8 @@ private Q_SLOTS:
     void installedProgramKeepsToTheUsersFolders();
     void fileOnTheCommandLine_data();
     void fileOnTheCommandLine();
+    void drawHistoryOnTheCommandLine_data();
+    void drawHistoryOnTheCommandLine();
 };
 
 void TestInstalledStart::installedProgramKeepsToTheUsersFolders()
@@ -178,6 +180,40 @@ void TestInstalledStart::fileOnTheCommandLine()
     QCOMPARE(t.state.InvFilePath, sample ? QStringLiteral("Sample.inv") : QString());
     QCOMPARE(t.state.InvRows > 0, sample);
     QVERIFY(t.state.StartSheet.isEmpty());
+}
+
+void TestInstalledStart::drawHistoryOnTheCommandLine_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("accepted") << "ImportOK" << "LDbase";
+    QTest::newRow("cancelled") << "ImportCancel" << "";
+}
+
+// A draw history goes through the import preview, as when opened from the menu.
+void TestInstalledStart::drawHistoryOnTheCommandLine()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, shown);
+    const QString csv = QString::fromLocal8Bit(qgetenv("QLS_SOURCE_DIR")) + "/tests/core/data/us-mdy.csv";
+    QVERIFY(QFileInfo::exists(csv));
+    QTemporaryDir programFolder;
+    TestApp t;
+    t.app.programFolder = programFolder.path();
+    ShellNavigator nav(t.app);
+    registerShellWindows(nav);
+    nav.start();
+
+    whenModalOpens([&](QWidget* preview) {
+        QCOMPARE(preview->objectName(), QStringLiteral("ImportPreview"));
+        QTest::mouseClick(preview->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    OpenStartFile(t.app, nav, readCommandLine({"qorvane", csv}).file);
+
+    QCOMPARE(nav.toolWindow() ? nav.toolWindow()->objectName() : QString(), shown);
+    QCOMPARE(t.state.NumRecs > 0, !shown.isEmpty());
+    QCOMPARE(t.state.DbChanged, qint16(shown.isEmpty() ? 0 : 1));
+    QVERIFY(t.state.ImportBytes.isEmpty());
 }
 
 QTEST_MAIN(TestInstalledStart)
