@@ -23,9 +23,12 @@ QString signedZ(double z)
 
 QString scoreList(const QVector<Fairness::NumberScore>& scores)
 {
+    // No-break spaces inside an entry, so a wrapped line never parts a number from
+    // its count and score.
+    const QChar keep(0x00A0);
     QStringList parts;
     for (const Fairness::NumberScore& s : scores)
-        parts << QStringLiteral("%1 (%2, z %3)").arg(s.number).arg(s.count).arg(signedZ(s.z));
+        parts << QStringLiteral("%1%4(%2,%4z%4%3)").arg(s.number).arg(s.count).arg(signedZ(s.z)).arg(keep);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -111,10 +114,10 @@ QString fairnessReading(const Fairness::Result& r)
     }
     lines << QStringLiteral("Most drawn: ") + scoreList(r.mostDrawn);
     lines << QStringLiteral("Least drawn: ") + scoreList(r.leastDrawn);
-    lines << QStringLiteral("The numbers of one draw are all different, so the sum is scaled by (%1 - 1) / "
-                            "(%1 - %2) to be read against the chi-square table.")
-                 .arg(r.high)
-                 .arg(r.picks);
+    const QString scale = QStringLiteral("(%1 - 1) / (%1 - %2)").arg(r.high).arg(r.picks).replace(u' ', QChar(0x00A0));
+    lines << QStringLiteral("The numbers of one draw are all different, so the sum is scaled by %1 to be read "
+                            "against the chi-square table.")
+                 .arg(scale);
     return lines.join(QLatin1Char('\n'));
 }
 

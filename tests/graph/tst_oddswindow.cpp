@@ -126,7 +126,7 @@ void TestOddsWindow::opensWithTheGameInMemory()
     QCOMPARE(odds->text(4, 2), u"1.77 %"_s);
     QCOMPARE(f.find<QLineEdit>(u"FairLastN"_s)->text(), u" 400"_s);
     QVERIFY(f.reading().startsWith(u"Draws looked at: 400."_s));
-    QVERIFY(f.reading().contains(u"scaled by (49 - 1) / (49 - 6)"_s));
+    QVERIFY(f.reading().replace(QChar(0x00A0), u' ').contains(u"scaled by (49 - 1) / (49 - 6)"_s));
 }
 
 void TestOddsWindow::opensWithThePersonalizeGame()
