@@ -3,6 +3,7 @@
 #include "platform/EntryBox.h"
 #include "platform/TextGrid.h"
 
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include <QApplication>
@@ -16,15 +17,9 @@ namespace {
 // A full-size database: weekly draws of six numbers from 49.
 void loadDatabase(TestApp& t, int records)
 {
-    std::vector<std::pair<QDate, std::vector<int>>> recs;
-    recs.reserve(static_cast<std::size_t>(records));
-    for (int r = 1; r <= records; ++r) {
-        std::vector<int> numbers;
-        for (int k = 0; k < 6; ++k)
-            numbers.push_back((r * 7 + k * 11) % 49 + 1);
-        recs.emplace_back(QDate(1980, 1, 2).addDays(7 * (r - 1)), numbers);
-    }
-    t.loadRecords(6, 49, recs);
+    t.loadRecords(6, 49, Fixtures::weeklyDraws(records, 6, 49, QDate(1980, 1, 2), [](int r, int k) {
+                      return (r * 7 + k * 11) % 49 + 1;
+                  }));
 }
 
 } // namespace
@@ -62,12 +57,12 @@ void BenchDatabase::addRecord()
         // Start every add from 1999 records so that none meets the record limit.
         t.state.NumRecs = 1999;
         for (int i = 0; i < numbers.size(); ++i)
-            w->DYourNumIn[static_cast<std::size_t>(i)]->setText(numbers[i]);
-        w->DCalc->click();
+            w->findChild<EntryBox*>(QStringLiteral("DYourNumIn_%1").arg(i))->setText(numbers[i]);
+        w->findChild<QPushButton*>(QStringLiteral("DCalc"))->click();
     }
     QVERIFY(t.dialogs.messages.isEmpty());
     QCOMPARE(t.state.NumRecs, qint16(2000));
-    QCOMPARE(w->DGrid1->text(1, 2).trimmed(), QStringLiteral("3"));
+    QCOMPARE(w->findChild<TextGrid*>(QStringLiteral("DGrid1"))->text(1, 2).trimmed(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(BenchDatabase)

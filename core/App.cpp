@@ -1,5 +1,6 @@
 #include "core/App.h"
 
+#include "core/Names.h"
 #include "core/Settings.h"
 
 #include <QDir>
@@ -29,11 +30,11 @@ bool App::ask(int mode)
 {
     state.YesNoMode = static_cast<qint16>(mode);
     dialogs.askQuestion(state);
-    return state.YesNoMode == 6;
+    return state.YesNoMode == Question::Yes;
 }
 
 bool App::mayDiscardRecords()
 {
-    ask(3);
-    return state.YesNoMode == 0;
+    ask(Question::EraseDatabase);
+    return state.YesNoMode == Question::No;
 }

@@ -16,23 +16,23 @@ public:
     enum class Kind { Empty, Integer, Number, Date, Text };
 
     Cell() = default;
-    static Cell integer(qint16 v) { Cell c; c.value_ = v; return c; }
-    static Cell number(double v) { Cell c; c.value_ = v; return c; }
-    static Cell date(QDate v) { Cell c; c.value_ = v; return c; }
-    static Cell text(QString v) { Cell c; c.value_ = std::move(v); return c; }
+    static Cell integer(qint16 v) { Cell c; c.m_value = v; return c; }
+    static Cell number(double v) { Cell c; c.m_value = v; return c; }
+    static Cell date(QDate v) { Cell c; c.m_value = v; return c; }
+    static Cell text(QString v) { Cell c; c.m_value = std::move(v); return c; }
 
-    Kind kind() const { return static_cast<Kind>(value_.index()); }
+    Kind kind() const { return static_cast<Kind>(m_value.index()); }
     bool isEmpty() const { return kind() == Kind::Empty; }
 
-    qint16 asInteger() const { return std::get<qint16>(value_); }
-    double asNumber() const { return std::get<double>(value_); }
-    QDate asDate() const { return std::get<QDate>(value_); }
-    const QString& asText() const { return std::get<QString>(value_); }
+    qint16 asInteger() const { return std::get<qint16>(m_value); }
+    double asNumber() const { return std::get<double>(m_value); }
+    QDate asDate() const { return std::get<QDate>(m_value); }
+    const QString& asText() const { return std::get<QString>(m_value); }
 
     bool operator==(const Cell&) const = default;
 
 private:
-    std::variant<std::monostate, qint16, double, QDate, QString> value_;
+    std::variant<std::monostate, qint16, double, QDate, QString> m_value;
 };
 
 // A table sized once and cleared rather than grown; rows and columns start at 0.
@@ -48,8 +48,8 @@ public:
     void resize(int rows, int cols);
     void clear();
 
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
     Cell& at(int r, int c)
     {
         check(r, c);
@@ -65,18 +65,18 @@ public:
     Cell* writableRow(int r)
     {
         check(r, 0);
-        std::vector<Cell>& block = blocks_[static_cast<std::size_t>(r / RowsPerBlock)];
+        std::vector<Cell>& block = m_blocks[static_cast<std::size_t>(r / RowsPerBlock)];
         if (block.empty())
-            block.resize(static_cast<std::size_t>(RowsPerBlock) * static_cast<std::size_t>(cols_));
-        return block.data() + static_cast<std::size_t>((r % RowsPerBlock) * cols_);
+            block.resize(static_cast<std::size_t>(RowsPerBlock) * static_cast<std::size_t>(m_cols));
+        return block.data() + static_cast<std::size_t>((r % RowsPerBlock) * m_cols);
     }
     // The cols() cells of row r for loops over whole rows; null when every cell of the
     // row is empty and was never written.
     const Cell* row(int r) const
     {
         check(r, 0);
-        const std::vector<Cell>& block = blocks_[static_cast<std::size_t>(r / RowsPerBlock)];
-        return block.empty() ? nullptr : block.data() + static_cast<std::size_t>((r % RowsPerBlock) * cols_);
+        const std::vector<Cell>& block = m_blocks[static_cast<std::size_t>(r / RowsPerBlock)];
+        return block.empty() ? nullptr : block.data() + static_cast<std::size_t>((r % RowsPerBlock) * m_cols);
     }
     bool operator==(const CellTable& other) const;
 
@@ -85,11 +85,11 @@ private:
     static const Cell& emptyCell();
     void check([[maybe_unused]] int r, [[maybe_unused]] int c) const
     {
-        assert(r >= 0 && r < rows_ && c >= 0 && c < cols_);
+        assert(r >= 0 && r < m_rows && c >= 0 && c < m_cols);
     }
-    int rows_ = 0;
-    int cols_ = 0;
-    std::vector<std::vector<Cell>> blocks_;
+    int m_rows = 0;
+    int m_cols = 0;
+    std::vector<std::vector<Cell>> m_blocks;
 };
 
 // A fixed-shape table of 16-bit integers (NumStat, NumStatA, NumPool, PickGrid).
@@ -99,17 +99,17 @@ public:
     IntTable(int rows, int cols) { resize(rows, cols); }
     void resize(int rows, int cols);
     void clear();
-    int rows() const { return rows_; }
-    int cols() const { return cols_; }
-    qint16& at(int r, int c) { return cells_[index(r, c)]; }
-    qint16 at(int r, int c) const { return cells_[index(r, c)]; }
+    int rows() const { return m_rows; }
+    int cols() const { return m_cols; }
+    qint16& at(int r, int c) { return m_cells[index(r, c)]; }
+    qint16 at(int r, int c) const { return m_cells[index(r, c)]; }
     bool operator==(const IntTable&) const = default;
 
 private:
     std::size_t index(int r, int c) const;
-    int rows_ = 0;
-    int cols_ = 0;
-    std::vector<qint16> cells_;
+    int m_rows = 0;
+    int m_cols = 0;
+    std::vector<qint16> m_cells;
 };
 
 // Numeric value of a text: blanks, tabs and line feeds skipped wherever they stand, an

@@ -4,15 +4,15 @@
 
 void CellTable::resize(int rows, int cols)
 {
-    rows_ = rows;
-    cols_ = cols;
-    blocks_.clear();
-    blocks_.resize(static_cast<std::size_t>((rows + RowsPerBlock - 1) / RowsPerBlock));
+    m_rows = rows;
+    m_cols = cols;
+    m_blocks.clear();
+    m_blocks.resize(static_cast<std::size_t>((rows + RowsPerBlock - 1) / RowsPerBlock));
 }
 
 void CellTable::clear()
 {
-    for (std::vector<Cell>& block : blocks_)
+    for (std::vector<Cell>& block : m_blocks)
         block = std::vector<Cell>();
 }
 
@@ -24,10 +24,10 @@ const Cell& CellTable::emptyCell()
 
 bool CellTable::operator==(const CellTable& other) const
 {
-    if (rows_ != other.rows_ || cols_ != other.cols_)
+    if (m_rows != other.m_rows || m_cols != other.m_cols)
         return false;
-    for (int r = 0; r < rows_; ++r)
-        for (int c = 0; c < cols_; ++c)
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_cols; ++c)
             if (!(at(r, c) == other.at(r, c)))
                 return false;
     return true;
@@ -35,18 +35,18 @@ bool CellTable::operator==(const CellTable& other) const
 
 void IntTable::resize(int rows, int cols)
 {
-    rows_ = rows;
-    cols_ = cols;
-    cells_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+    m_rows = rows;
+    m_cols = cols;
+    m_cells.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
 }
 
 void IntTable::clear()
 {
-    std::fill(cells_.begin(), cells_.end(), qint16(0));
+    std::fill(m_cells.begin(), m_cells.end(), qint16(0));
 }
 
 std::size_t IntTable::index(int r, int c) const
 {
-    assert(r >= 0 && r < rows_ && c >= 0 && c < cols_);
-    return static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(c);
+    assert(r >= 0 && r < m_rows && c >= 0 && c < m_cols);
+    return static_cast<std::size_t>(r) * static_cast<std::size_t>(m_cols) + static_cast<std::size_t>(c);
 }

@@ -20,16 +20,16 @@ FileDialogRequest requestFor(const SharedState& state)
     const char* filter = "";
     FileDialogRequest request;
     switch (state.FileDlgMode) {
-    case 1:
-    case 2:
+    case FileDlg::OpenDatabase:
+    case FileDlg::SaveDatabase:
         filter = "Lottery Database (*.Lto)|*.Lto";
         request.initialName = state.FileName;
         break;
-    case 3:
+    case FileDlg::OpenSheet:
         filter = "Investment Database (*.inv)|*.inv";
         request.initialName = fileNamePart(state.InvFilePath);
         break;
-    case 4:
+    case FileDlg::SaveSheet:
         filter = "Investment Database Database (*.inv)|*.inv";
         request.initialName = fileNamePart(state.InvFilePath);
         break;
@@ -38,12 +38,12 @@ FileDialogRequest requestFor(const SharedState& state)
     }
     const QString text = QString::fromLatin1(filter);
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
-    request.save = state.FileDlgMode == 2 || state.FileDlgMode == 4;
+    request.save = state.FileDlgMode == FileDlg::SaveDatabase || state.FileDlgMode == FileDlg::SaveSheet;
     request.filterDescription = text.left(bar);
     request.pattern = text.mid(bar + 1);
-    if (state.FileDlgMode == 1)
+    if (state.FileDlgMode == FileDlg::OpenDatabase)
         request.extraFilters = {{QStringLiteral("Draw history (*.csv *.txt)"), QStringLiteral("*.csv *.txt")}};
-    else if (state.FileDlgMode == 2)
+    else if (state.FileDlgMode == FileDlg::SaveDatabase)
         request.extraFilters = {{QStringLiteral("Draw history (*.csv)"), QStringLiteral("*.csv")}};
     return request;
 }
@@ -60,7 +60,7 @@ QString drawHistoryPath(const QString& path)
 
 void endFileOperation(SharedState& state)
 {
-    state.FileDlgMode = 0;
+    state.FileDlgMode = FileDlg::None;
     state.FilePath.clear();
 }
 
@@ -76,10 +76,10 @@ bool readDatabase(App& app)
         : DrawFile::ReadResult{};
     if (result.layout != DrawFile::Layout::Current) {
         app.feedback.setBusy(false);
-        app.message(16);
+        app.message(Msg::WrongFormat);
     }
     if (result.layout == DrawFile::Layout::Unreadable) {
-        app.message(13);
+        app.message(Msg::FileNotFound);
         emptyDatabase(s);
         endFileOperation(s);
         return false;
@@ -99,12 +99,12 @@ bool readDatabase(App& app)
 int FileDirectory(App& app)
 {
     SharedState& s = app.state;
-    if (s.FileDlgMode < 1 || s.FileDlgMode > 4)
+    if (s.FileDlgMode < FileDlg::OpenDatabase || s.FileDlgMode > FileDlg::SaveSheet)
         return 0;
     const FileDialogRequest request = requestFor(s);
     const FileChoice chosen = app.dialogs.chooseFileAndFilter(request);
     if (chosen.path.isEmpty()) {
-        s.FileDlgMode = 9;
+        s.FileDlgMode = FileDlg::Cancelled;
         s.FilePath.clear();
         return 0;
     }
@@ -148,16 +148,16 @@ void emptyDatabase(SharedState& state)
     state.NumRecs = 0;
     state.DbTitle.clear();
     state.FileName.clear();
-    state.FileDlgMode = 0;
+    state.FileDlgMode = FileDlg::None;
     state.DbChanged = 0;
 }
 
 LoadedAs LoadDatabaseFile(App& app)
 {
     SharedState& s = app.state;
-    s.FileDlgMode = 1;
+    s.FileDlgMode = FileDlg::OpenDatabase;
     const int filter = FileDirectory(app);
-    if (s.FileDlgMode == 9) {
+    if (s.FileDlgMode == FileDlg::Cancelled) {
         endFileOperation(s);
         return LoadedAs::Database;
     }
@@ -199,13 +199,13 @@ void SaveDatabaseFile(App& app)
 {
     SharedState& s = app.state;
     if (s.NumRecs == 0) {
-        app.message(15);
+        app.message(Msg::NoRecords);
         endFileOperation(s);
         return;
     }
-    s.FileDlgMode = 2;
+    s.FileDlgMode = FileDlg::SaveDatabase;
     const int filter = FileDirectory(app);
-    if (s.FileDlgMode == 9) {
+    if (s.FileDlgMode == FileDlg::Cancelled) {
         endFileOperation(s);
         return;
     }
@@ -222,7 +222,7 @@ void SaveDatabaseFile(App& app)
         s.DbChanged = 0;
     } else {
         // The records are still only in memory, so the exit question must still come.
-        app.message(14);
+        app.message(Msg::BadDatabaseName);
     }
     endFileOperation(s);
 }

@@ -6,10 +6,11 @@ struct App;
 struct DrawDatabase;
 struct SharedState;
 
-// FileDirectory: runs the open or save dialog for FileDlgMode 1..4; sets FilePath,
-// or sets FileDlgMode to 9 and empties FilePath when cancelled. Other modes do nothing.
-// Returns the filter the file was chosen under: 0 the mode's own, DrawHistoryFilter the
-// draw history that the database dialogs (modes 1 and 2) also offer.
+// Runs the open or save dialog that FileDlgMode asks for (FileDlg::OpenDatabase ..
+// FileDlg::SaveSheet) and sets FilePath; a cancel sets FileDlgMode to FileDlg::Cancelled
+// and empties FilePath. Any other mode does nothing. Returns the filter the file was
+// chosen under: 0 the mode's own, DrawHistoryFilter the draw history that the database
+// dialogs (FileDlg::OpenDatabase and FileDlg::SaveDatabase) also offer.
 int FileDirectory(App& app);
 inline constexpr int DrawHistoryFilter = 1;
 
@@ -18,9 +19,10 @@ enum class LoadedAs {
     DrawHistory, // a draw history waits in ImportPath and ImportBytes for the preview
 };
 
-// The file part of LoadDatabase and SaveDatabase; the main menu hides itself before
-// and shows the next window after. Messages go through the dialog service. A draw
-// history is only read here; the import preview installs it.
+// The main menu's "Open a File from Disk" and "Save File to Disk": the file dialog,
+// reading or writing the .Lto file, and the messages. The menu hides itself before and
+// shows the next window after. A draw history is only read here; the import preview
+// installs it.
 LoadedAs LoadDatabaseFile(App& app);
 // The same open without the dialog, for a file named on the command line: true when
 // the file was read, false when its messages were shown and the database emptied.

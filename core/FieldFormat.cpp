@@ -9,7 +9,7 @@
 namespace Fields {
 
 Reader::Reader(QByteArrayView bytes)
-    : bytes_(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
+    : m_bytes(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes)
 {
 }
 
@@ -159,28 +159,28 @@ QString decodeText(QByteArrayView bytes)
 
 void Reader::consumeSeparator()
 {
-    if (pos_ >= bytes_.size())
+    if (m_pos >= m_bytes.size())
         return;
-    const char c = bytes_[pos_++];
+    const char c = m_bytes[m_pos++];
     if (c == ',') {
-        afterComma_ = true;
+        m_afterComma = true;
         return;
     }
-    ++lineEnds_;
-    if (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n')
-        ++pos_;
+    ++m_lineEnds;
+    if (c == '\r' && m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
+        ++m_pos;
 }
 
 std::optional<Reader::Field> Reader::next()
 {
-    const qsizetype size = bytes_.size();
-    if (pos_ >= size && !afterComma_)
+    const qsizetype size = m_bytes.size();
+    if (m_pos >= size && !m_afterComma)
         return std::nullopt;
-    afterComma_ = false;
+    m_afterComma = false;
     // Local copies: the byte loops below would otherwise reload the members, which a
     // char read may alias.
-    const char* const data = bytes_.data();
-    qsizetype pos = pos_;
+    const char* const data = m_bytes.data();
+    qsizetype pos = m_pos;
     while (pos < size && (data[pos] == ' ' || data[pos] == '\t'))
         ++pos;
 
@@ -195,13 +195,13 @@ std::optional<Reader::Field> Reader::next()
             return std::nullopt;
         if (close == '"') {
             f.kind = Kind::Quoted;
-            f.raw = bytes_.sliced(start + 1, i - start - 1);
+            f.raw = m_bytes.sliced(start + 1, i - start - 1);
         } else {
-            const auto d = parseDate(bytes_.sliced(start + 1, i - start - 1));
+            const auto d = parseDate(m_bytes.sliced(start + 1, i - start - 1));
             if (!d)
                 return std::nullopt;
             f.kind = Kind::Date;
-            f.raw = bytes_.sliced(start, i + 1 - start);
+            f.raw = m_bytes.sliced(start, i + 1 - start);
             f.date = *d;
         }
         // Whatever follows the closing mark up to the separator is not part of the field.
@@ -217,7 +217,7 @@ std::optional<Reader::Field> Reader::next()
         f.raw = QByteArrayView(data + start, end - start);
         f.kind = end == start ? Kind::Empty : Kind::Bare;
     }
-    pos_ = pos;
+    m_pos = pos;
     consumeSeparator();
     return f;
 }
@@ -258,17 +258,17 @@ std::optional<Cell> Reader::numberCell()
 {
     // Most fields of a file are drawn numbers: a short run of digits that ends at its
     // separator is read here in one pass, giving what the general path gives.
-    const char* const data = bytes_.data();
-    const qsizetype size = bytes_.size();
-    qsizetype end = pos_;
+    const char* const data = m_bytes.data();
+    const qsizetype size = m_bytes.size();
+    qsizetype end = m_pos;
     int value = 0;
-    while (end < size && end - pos_ < 9 && isDigit(data[end])) {
+    while (end < size && end - m_pos < 9 && isDigit(data[end])) {
         value = value * 10 + (data[end] - '0');
         ++end;
     }
-    if (end > pos_ && (end == size || isSeparator(data[end]))) {
-        pos_ = end;
-        afterComma_ = false;
+    if (end > m_pos && (end == size || isSeparator(data[end]))) {
+        m_pos = end;
+        m_afterComma = false;
         consumeSeparator();
         return Cell::number(value);
     }

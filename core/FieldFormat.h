@@ -34,7 +34,7 @@ public:
     std::optional<Cell> numberCell();
 
     // Line ends consumed so far, the one after the last field read included.
-    int lineEnds() const { return lineEnds_; }
+    int lineEnds() const { return m_lineEnds; }
 
 private:
     enum class Kind { Empty, Bare, Quoted, Date };
@@ -48,10 +48,10 @@ private:
     static Cell cellOf(const Field& field);
     void consumeSeparator();
 
-    QByteArrayView bytes_;
-    qsizetype pos_ = 0;
-    bool afterComma_ = false; // a comma promises one more field, even at the end
-    int lineEnds_ = 0;
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+    bool m_afterComma = false; // a comma promises one more field, even at the end
+    int m_lineEnds = 0;
 };
 
 // Field texts as the writers produce them.

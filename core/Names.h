@@ -65,6 +65,7 @@ inline constexpr qint16 SaveDatabase = 2;
 inline constexpr qint16 OpenSheet = 3;
 inline constexpr qint16 SaveSheet = 4;
 inline constexpr qint16 Cancelled = 9;
+inline constexpr qint16 None = 0; // no file operation under way
 } // namespace FileDlg
 
 // GraphCaller: the window the graph window returns to.
@@ -72,6 +73,15 @@ namespace GraphFrom {
 inline constexpr qint16 Menu = 1;
 inline constexpr qint16 Database = 2;
 } // namespace GraphFrom
+
+// RecMode: the record task chosen in InRecNum and carried out by the database window.
+namespace RecTask {
+inline constexpr qint16 None = 0;
+inline constexpr qint16 Correct = 1;
+inline constexpr qint16 Insert = 2;
+inline constexpr qint16 Delete = 3;
+inline constexpr qint16 Sort = 4;
+} // namespace RecTask
 
 // Window names: the navigator's keys, the placement rows and each window's objectName.
 namespace WindowName {

@@ -1,5 +1,8 @@
 #include "core/Placement.h"
 
+#include "core/Names.h"
+
+#include <algorithm>
 #include <array>
 
 namespace Placement {
@@ -7,7 +10,7 @@ namespace Placement {
 namespace {
 
 struct Spot {
-    const char* name;
+    QLatin1String name;
     QPoint small;
     QPoint large;
 };
@@ -15,33 +18,39 @@ struct Spot {
 constexpr qint32 SmallLimit = 8500;
 
 const std::array<Spot, 8> ChildSpots{{
-    {"LotoMenu", {-25, -15}, {1000, 1000}},
-    {"Lottery", {-60, -30}, {1200, 1000}},
-    {"LDbase", {-60, -30}, {1200, 1000}},
-    {"LGraph", {-60, -30}, {1200, 1000}},
-    {"OddsWindow", {-60, -30}, {1200, 1000}},
-    {"LCheckWin", {-60, -30}, {1200, 1000}},
-    {"LInvTrack", {-60, -45}, {1200, 1000}},
-    {"LHotCold", {-60, -30}, {1000, 1000}},
+    {WindowName::LotoMenu, {-25, -15}, {1000, 1000}},
+    {WindowName::Lottery, {-60, -30}, {1200, 1000}},
+    {WindowName::LDbase, {-60, -30}, {1200, 1000}},
+    {WindowName::LGraph, {-60, -30}, {1200, 1000}},
+    {WindowName::OddsWindow, {-60, -30}, {1200, 1000}},
+    {WindowName::LCheckWin, {-60, -30}, {1200, 1000}},
+    {WindowName::LInvTrack, {-60, -45}, {1200, 1000}},
+    {WindowName::LHotCold, {-60, -30}, {1000, 1000}},
 }};
 
 const std::array<Spot, 8> DialogSpots{{
-    {"AllYesNo", {3500, 2000}, {4500, 3000}},
-    {"AMsgbox", {3600, 2000}, {4650, 3000}},
-    {"ChangeFnt", {2700, 700}, {4000, 2000}},
-    {"Extract", {2000, 1300}, {3200, 2200}},
-    {"InRecNum", {6800, 1530}, {8100, 2600}},
-    {"InInvNum", {3340, 3450}, {4400, 4490}},
-    {"AboutBox", {2400, 1200}, {3600, 2300}},
+    {WindowName::AllYesNo, {3500, 2000}, {4500, 3000}},
+    {WindowName::AMsgbox, {3600, 2000}, {4650, 3000}},
+    {WindowName::ChangeFnt, {2700, 700}, {4000, 2000}},
+    {WindowName::Extract, {2000, 1300}, {3200, 2200}},
+    {WindowName::InRecNum, {6800, 1530}, {8100, 2600}},
+    {WindowName::InInvNum, {3340, 3450}, {4400, 4490}},
+    {WindowName::AboutBox, {2400, 1200}, {3600, 2300}},
     // As large as a tool window: over the frame's client area, below its title bar.
-    {"ImportPreview", {0, 360}, {1200, 1360}},
+    {WindowName::ImportPreview, {0, 360}, {1200, 1360}},
 }};
+
+template<std::size_t N>
+bool hasRow(const std::array<Spot, N>& spots, const QString& name)
+{
+    return std::any_of(spots.begin(), spots.end(), [&name](const Spot& spot) { return name == spot.name; });
+}
 
 template<std::size_t N>
 QPoint lookup(const std::array<Spot, N>& spots, const QString& name, qint32 FrameClass, QPoint otherwise)
 {
     for (const Spot& spot : spots) {
-        if (name == QLatin1String(spot.name))
+        if (name == spot.name)
             return FrameClass > SmallLimit ? spot.large : spot.small;
     }
     return otherwise;
@@ -63,6 +72,16 @@ QPoint childPosition(const QString& windowName, qint32 FrameClass)
 {
     // A tool window without its own row goes where the frame resize puts the active one.
     return lookup(ChildSpots, windowName, FrameClass, resizePosition(FrameClass));
+}
+
+bool hasChildRow(const QString& windowName)
+{
+    return hasRow(ChildSpots, windowName);
+}
+
+bool hasDialogRow(const QString& dialogName)
+{
+    return hasRow(DialogSpots, dialogName);
 }
 
 QPoint dialogOffset(const QString& dialogName, qint32 FrameClass)

@@ -19,6 +19,10 @@ QPoint childPosition(const QString& windowName, qint32 FrameClass);
 // row of the table applies again the next time it is placed on activation.
 QPoint resizePosition(qint32 FrameClass);
 
+// Whether the table has a row of its own for a tool window / a dialog of this name.
+bool hasChildRow(const QString& windowName);
+bool hasDialogRow(const QString& dialogName);
+
 // PlaceDialog: offset of a dialog from the frame's left and top edge on the screen.
 QPoint dialogOffset(const QString& dialogName, qint32 FrameClass);
 

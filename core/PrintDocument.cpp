@@ -5,9 +5,9 @@
 
 void PrintDocument::ensurePage()
 {
-    if (pages_.isEmpty() || pendingEject_) {
-        pages_.append(PrintPage{});
-        pendingEject_ = false;
+    if (m_pages.isEmpty() || m_pendingEject) {
+        m_pages.append(PrintPage{});
+        m_pendingEject = false;
     }
 }
 
@@ -15,26 +15,26 @@ void PrintDocument::tab(int column)
 {
     ensurePage();
     const int target = qMax(column, 1) - 1;
-    if (current_.size() > target)
+    if (m_current.size() > target)
         endLine();
-    if (current_.size() < target)
-        current_ += QString(target - current_.size(), QLatin1Char(' '));
-    lineOpen_ = true;
+    if (m_current.size() < target)
+        m_current += QString(target - m_current.size(), QLatin1Char(' '));
+    m_lineOpen = true;
 }
 
 void PrintDocument::text(const QString& s)
 {
     ensurePage();
-    current_ += s;
-    lineOpen_ = true;
+    m_current += s;
+    m_lineOpen = true;
 }
 
 void PrintDocument::endLine()
 {
     ensurePage();
-    pages_.last().lines.append(current_);
-    current_.clear();
-    lineOpen_ = false;
+    m_pages.last().lines.append(m_current);
+    m_current.clear();
+    m_lineOpen = false;
 }
 
 void PrintDocument::line(const QString& s)
@@ -46,29 +46,29 @@ void PrintDocument::line(const QString& s)
 void PrintDocument::newPage()
 {
     // An eject with a line still open prints that line on the page being left.
-    if (lineOpen_)
+    if (m_lineOpen)
         endLine();
     ensurePage();
-    pendingEject_ = true;
+    m_pendingEject = true;
 }
 
 int PrintDocument::page() const
 {
-    return qMax(1, static_cast<int>(pages_.size()) + (pendingEject_ ? 1 : 0));
+    return qMax(1, static_cast<int>(m_pages.size()) + (m_pendingEject ? 1 : 0));
 }
 
 void PrintDocument::end()
 {
-    if (lineOpen_)
+    if (m_lineOpen)
         endLine();
-    pendingEject_ = false;
+    m_pendingEject = false;
 }
 
 QString PrintDocument::pageText(int index) const
 {
-    if (index < 0 || index >= pages_.size())
+    if (index < 0 || index >= m_pages.size())
         return QString();
-    return pages_.at(index).lines.join(QLatin1Char('\n'));
+    return m_pages.at(index).lines.join(QLatin1Char('\n'));
 }
 
 void SetPrintFont(SharedState& state, PrintDocument& document)

@@ -34,22 +34,22 @@ public:
     void newPage();
     // The number of the page being printed, from 1.
     int page() const;
-    void setFont(PrintFont font) { font_ = font; }
-    PrintFont font() const { return font_; }
+    void setFont(PrintFont font) { m_font = font; }
+    PrintFont font() const { return m_font; }
     // Ends the document: an open line is closed, and an eject just before adds no page.
     void end();
 
-    const QList<PrintPage>& pages() const { return pages_; }
+    const QList<PrintPage>& pages() const { return m_pages; }
     // The lines of one page joined with "\n", for tests and the text renderer.
     QString pageText(int index) const;
 
 private:
     void ensurePage();
-    QList<PrintPage> pages_;
-    QString current_;
-    bool lineOpen_ = false;
-    bool pendingEject_ = false;
-    PrintFont font_ = PrintFont::Standard;
+    QList<PrintPage> m_pages;
+    QString m_current;
+    bool m_lineOpen = false;
+    bool m_pendingEject = false;
+    PrintFont m_font = PrintFont::Standard;
 };
 
 // Start of every printout (and of each page of the database printout): an empty line,

@@ -11,8 +11,9 @@ namespace Settings {
 
 inline constexpr const char* FileName = "Personal.Lot";
 
-// ReadSettings without the label update: reads the file at path (missing is fine),
-// applies the defaults and range fixes, sets HighNum and PageLines.
+// Reads the file at path (a missing one is fine), applies the defaults and range fixes,
+// and sets HighNum and PageLines. The menu shows the UserName read on its next
+// LotoMenu::refreshLabels().
 void ReadSettings(SharedState& state, const QString& path);
 
 // The same from bytes already read; missing = true when there was no file.

@@ -92,4 +92,6 @@ inline constexpr int SetupCols = 2;
 inline constexpr int MaxRecords = 2000;   // what record entry allows
 inline constexpr int MaxLoadedRecords = 2002; // what the table holds
 inline constexpr int StatRows = 61;       // rows 0..60
+inline constexpr int MaxPicks = 10;       // numbers in one draw, game set or entry form count
+inline constexpr int MaxHighNum = 60;     // the highest number a lottery may have
 } // namespace Limits

@@ -126,7 +126,7 @@ QString Format(double n, QStringView mask)
     for (std::size_t i = 0; i < intDigits.size(); ++i) {
         if (m.grouped && i > 0 && (intDigits.size() - i) % 3 == 0)
             out += u',';
-        out += QChar(intDigits[i]);
+        out += QLatin1Char(intDigits[i]);
     }
     if (!fracDigits.empty()) {
         out += u'.';

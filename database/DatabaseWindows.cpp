@@ -9,11 +9,11 @@
 
 void registerDatabaseWindows(WindowRegistry& registry)
 {
-    registry.addWindow(QStringLiteral("LDbase"),
+    registry.addWindow(WindowName::LDbase,
                        [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new LDbase(ctx, parent); });
-    registry.addModal(QStringLiteral("InRecNum"),
+    registry.addModal(WindowName::InRecNum,
                       [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new InRecNum(ctx, parent); });
-    registry.addModal(QStringLiteral("Extract"),
+    registry.addModal(WindowName::Extract,
                       [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new Extract(ctx, parent); });
     registry.addModal(WindowName::ImportPreview,
                       [](WindowContext& ctx, QWidget* parent) -> QWidget* { return new ImportPreview(ctx, parent); });

@@ -1,7 +1,10 @@
 #include "database/Extract.h"
 
 #include "core/App.h"
+#include "core/Names.h"
+#include "core/Program.h"
 #include "database/engine/Extraction.h"
+#include "platform/Controls.h"
 #include "platform/EntryBox.h"
 #include "platform/PlaceDialog.h"
 #include "platform/Twips.h"
@@ -9,16 +12,15 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 Extract::Extract(WindowContext& ctx, QWidget* parent)
     : QDialog(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
 {
-    SharedState& s = ctx_.state();
-    setObjectName(QStringLiteral("Extract"));
+    SharedState& s = m_ctx.state();
+    setObjectName(WindowName::Extract);
     setWindowTitle(QStringLiteral("Extract"));
     setModal(true);
     setFixedSize(Twips::size(5700, 4440));
@@ -27,45 +29,28 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips::rect(120, 120, 3600, 1560));
 
-    LowRecNo = new EntryBox(ctx_.app, Frame1);
-    LowRecNo->setObjectName(QStringLiteral("LowRecNo"));
-    LowRecNo->setGeometry(Twips::rect(180, 420, 900, 330));
-    Label1 = new QLabel(QStringLiteral(" Starting record number (Low)"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(1140, 420, 2400, 330));
+    LowRecNo = Controls::entryBox(m_ctx.app, Frame1, QStringLiteral("LowRecNo"), 180, 420, 900, 330);
+    Label1 = Controls::label(Frame1, QStringLiteral("Label1"), QStringLiteral(" Starting record number (Low)"), 1140,
+                             420, 2400, 330);
+    HighRecNo = Controls::entryBox(m_ctx.app, Frame1, QStringLiteral("HighRecNo"), 180, 960, 900, 330);
+    Label2 = Controls::label(Frame1, QStringLiteral("Label2"), QStringLiteral(" Ending record number (High)"), 1140,
+                             960, 2400, 330);
 
-    HighRecNo = new EntryBox(ctx_.app, Frame1);
-    HighRecNo->setObjectName(QStringLiteral("HighRecNo"));
-    HighRecNo->setGeometry(Twips::rect(180, 960, 900, 330));
-    Label2 = new QLabel(QStringLiteral(" Ending record number (High)"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Twips::rect(1140, 960, 2400, 330));
+    EExtractRecs = Controls::button(this, QStringLiteral("EExtractRecs"), QStringLiteral("&Extract Records"), 3900, 180,
+                                    1680, 420);
+    EExit = Controls::button(this, QStringLiteral("EExit"), QStringLiteral("&Cancel"), 3900, 720, 1680, 420);
+    EHelp = Controls::button(this, QStringLiteral("EHelp"), QStringLiteral("Quick &Help"), 3900, 1260, 1680, 420);
+    Label3 = Controls::label(this, QStringLiteral("Label3"), QString(), 120, 1740, 3600, 240);
 
-    EExtractRecs = new QPushButton(QStringLiteral("&Extract Records"), this);
-    EExtractRecs->setObjectName(QStringLiteral("EExtractRecs"));
-    EExtractRecs->setGeometry(Twips::rect(3900, 180, 1680, 420));
-    EExit = new QPushButton(QStringLiteral("&Cancel"), this);
-    EExit->setObjectName(QStringLiteral("EExit"));
-    EExit->setGeometry(Twips::rect(3900, 720, 1680, 420));
-    EHelp = new QPushButton(QStringLiteral("Quick &Help"), this);
-    EHelp->setObjectName(QStringLiteral("EHelp"));
-    EHelp->setGeometry(Twips::rect(3900, 1260, 1680, 420));
-
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::rect(120, 1740, 3600, 240));
-
-    ETextBox = new QPlainTextEdit(this);
-    ETextBox->setObjectName(QStringLiteral("ETextBox"));
-    ETextBox->setGeometry(Twips::rect(120, 1800, 5460, 2520));
+    ETextBox = helpBox(this, QStringLiteral("ETextBox"), 120, 1800, 5460, 2520);
     // Typing into this help box is allowed: it is filled anew each time it is shown.
-    QPalette yellow = ETextBox->palette();
-    yellow.setColor(QPalette::Base, QColor(255, 255, 192));
-    ETextBox->setPalette(yellow);
-    ETextBox->hide();
+    m_help = new QuickHelp(m_ctx.app, EHelp, ETextBox, &Extract::helpText, QuickHelp::Typing::Allowed);
 
-    for (EntryBox* box : {LowRecNo, HighRecNo})
+    for (EntryBox* box : {LowRecNo, HighRecNo}) {
         box->setKeys(EntryBox::Keys::Digits);
+        // The texts are right-justified in four places; the box shows them so, as every number box does.
+        box->setAlignment(Qt::AlignRight);
+    }
     LowRecNo->setNextFocus(HighRecNo);
     HighRecNo->setNextFocus(EExtractRecs);
     LowRecNo->onLeave = [this] { LowRecNoLostFocus(); };
@@ -77,14 +62,13 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
 
     connect(EExtractRecs, &QPushButton::clicked, this, &Extract::EExtractRecsClick);
     connect(EExit, &QPushButton::clicked, this, &Extract::reject);
-    connect(EHelp, &QPushButton::clicked, this, &Extract::EHelpClick);
 
-    ctx_.nav.setCaption(QStringLiteral(" Extract"));
+    m_ctx.nav.setCaption(QStringLiteral(" Extract"));
     LowRecNo->setText(RecNoText(1));
     s.ExtLow = 1;
     HighRecNo->setText(RecNoText(s.NumRecs));
     s.ExtHigh = s.NumRecs;
-    placeDialog(this, QStringLiteral("Extract"), ctx_);
+    placeDialog(this, WindowName::Extract, m_ctx);
 }
 
 QString Extract::helpText()
@@ -106,13 +90,13 @@ QString Extract::helpText()
 
 void Extract::LowRecNoLostFocus()
 {
-    LowRecNo->setText(LowRecNoLeave(ctx_.app, LowRecNo->text()));
-    ctx_.app.feedback.clearClipboard();
+    LowRecNo->setText(LowRecNoLeave(m_ctx.app, LowRecNo->text()));
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void Extract::HighRecNoLostFocus()
 {
-    const HighRecNoResult r = HighRecNoLeave(ctx_.app, HighRecNo->text(), LowRecNo->text());
+    const HighRecNoResult r = HighRecNoLeave(m_ctx.app, HighRecNo->text(), LowRecNo->text());
     HighRecNo->setText(r.highText);
     LowRecNo->setText(r.lowText);
 }
@@ -123,27 +107,13 @@ void Extract::EExtractRecsClick()
     // left must still run its check first.
     if (focusWidget() != EExtractRecs)
         EExtractRecs->setFocus(Qt::ShortcutFocusReason);
-    if (ExtractRecords(ctx_.app))
+    if (ExtractRecords(m_ctx.app))
         accept();
-}
-
-void Extract::EHelpClick()
-{
-    if (EHelp->text() == QLatin1String("Quick &Help")) {
-        EHelp->setText(QStringLiteral("Close &Help"));
-        ETextBox->setPlainText(helpText());
-        ETextBox->show();
-        ETextBox->raise();
-        ETextBox->setFocus(Qt::OtherFocusReason);
-    } else {
-        EHelp->setText(QStringLiteral("Quick &Help"));
-        ETextBox->hide();
-    }
 }
 
 void Extract::reject()
 {
-    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
-    ctx_.app.feedback.setBusy(true);
+    m_ctx.nav.setCaption(Program::MenuCaption);
+    m_ctx.app.feedback.setBusy(true);
     QDialog::reject();
 }

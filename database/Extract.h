@@ -9,6 +9,7 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QuickHelp;
 
 // The Extract dialog: a starting and an ending record number, and the extraction of
 // the records between them as the new database in memory.
@@ -26,9 +27,8 @@ private:
     void LowRecNoLostFocus();
     void HighRecNoLostFocus();
     void EExtractRecsClick();
-    void EHelpClick();
 
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     QGroupBox* Frame1 = nullptr;
     EntryBox* LowRecNo = nullptr;
     EntryBox* HighRecNo = nullptr;
@@ -39,4 +39,5 @@ private:
     QPushButton* EExit = nullptr;
     QPushButton* EHelp = nullptr;
     QPlainTextEdit* ETextBox = nullptr;
+    QuickHelp* m_help = nullptr;
 };

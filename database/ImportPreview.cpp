@@ -51,7 +51,7 @@ QString recordLine(const DrawDatabase& db, int r)
 
 ImportPreview::ImportPreview(WindowContext& ctx, QWidget* parent)
     : QDialog(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
     , m_bytes(ctx.state().ImportBytes)
     , m_path(ctx.state().ImportPath)
 {
@@ -91,9 +91,9 @@ ImportPreview::ImportPreview(WindowContext& ctx, QWidget* parent)
     NumberColumns->setGeometry(Twips::rect(120, 2070, 4260, 2160));
 
     Controls::label(this, QStringLiteral("Label5"), QStringLiteral("Picks"), 120, 4380, 700, 300);
-    PicksBox = Controls::entryBox(ctx_.app, this, QStringLiteral("PicksBox"), 840, 4350, 600, 330);
+    PicksBox = Controls::entryBox(m_ctx.app, this, QStringLiteral("PicksBox"), 840, 4350, 600, 330);
     Controls::label(this, QStringLiteral("Label6"), QStringLiteral("Highest number"), 1740, 4380, 1500, 300);
-    HighBox = Controls::entryBox(ctx_.app, this, QStringLiteral("HighBox"), 3240, 4350, 600, 330);
+    HighBox = Controls::entryBox(m_ctx.app, this, QStringLiteral("HighBox"), 3240, 4350, 600, 330);
     for (EntryBox* box : {PicksBox, HighBox})
         box->setKeys(EntryBox::Keys::Digits);
     PicksBox->setNextFocus(HighBox);
@@ -141,18 +141,18 @@ ImportPreview::ImportPreview(WindowContext& ctx, QWidget* parent)
     connect(ImportOK, &QPushButton::clicked, this, &ImportPreview::ImportOKClick);
     connect(ImportCancel, &QPushButton::clicked, this, &ImportPreview::reject);
 
-    ctx_.nav.setCaption(QStringLiteral(" Import Draw History"));
+    m_ctx.nav.setCaption(QStringLiteral(" Import Draw History"));
     m_sheet = std::make_unique<Sheet>(m_bytes, detectDelimiter(m_bytes));
     m_options = detect(*m_sheet);
     if (!m_options.dayOrderSettled) {
         // Nothing in the file tells; only the user knows how the lottery writes its dates.
-        if (!ctx_.app.ask(Question::DayFirst) && ctx_.state().YesNoMode == Question::No)
+        if (!m_ctx.app.ask(Question::DayFirst) && m_ctx.state().YesNoMode == Question::No)
             m_options.dateForm = DateForm::MonthDayYear;
         m_options.dayOrderSettled = true;
     }
     showOptions();
     refresh();
-    placeDialog(this, WindowName::ImportPreview, ctx_);
+    placeDialog(this, WindowName::ImportPreview, m_ctx);
 }
 
 ImportPreview::~ImportPreview() = default;
@@ -294,7 +294,7 @@ void ImportPreview::PicksBoxLeave()
 {
     const double v = Val(PicksBox->text());
     if (v < 1 || v > Limits::DrawCols - 2 || v != int(v)) {
-        ctx_.app.message(Msg::PicksRange);
+        m_ctx.app.message(Msg::PicksRange);
         PicksBox->setText(QString::number(m_options.picks));
         return;
     }
@@ -309,7 +309,7 @@ void ImportPreview::HighBoxLeave()
 {
     const double v = Val(HighBox->text());
     if (v < 1 || v > Limits::StatRows - 1 || v != int(v)) {
-        ctx_.app.message(Msg::HighRange);
+        m_ctx.app.message(Msg::HighRange);
         HighBox->setText(QString::number(m_options.highNum));
         return;
     }
@@ -336,10 +336,10 @@ void ImportPreview::ImportOKClick()
     if (focusWidget() != ImportOK)
         ImportOK->setFocus(Qt::ShortcutFocusReason);
     if (m_result.kept() == 0) {
-        ctx_.app.message(Msg::NoRecords);
+        m_ctx.app.message(Msg::NoRecords);
         return;
     }
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     installDatabase(s, std::move(m_result.database));
     s.DbTitle = titleFromPath(m_path);
     // The records are not in a database file yet: saving proposes one beside the
@@ -352,8 +352,8 @@ void ImportPreview::ImportOKClick()
 
 void ImportPreview::endImport()
 {
-    ctx_.state().ImportBytes.clear();
-    ctx_.state().ImportPath.clear();
+    m_ctx.state().ImportBytes.clear();
+    m_ctx.state().ImportPath.clear();
 }
 
 void ImportPreview::reject()

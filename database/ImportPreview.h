@@ -44,7 +44,7 @@ private:
     void ImportOKClick();
     void endImport();
 
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     QByteArray m_bytes;
     QString m_path;
     std::unique_ptr<CsvImport::Sheet> m_sheet;

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/Names.h"
 #include "core/TextFormat.h"
 #include "platform/EntryBox.h"
 #include "platform/PlaceDialog.h"
@@ -24,9 +25,9 @@ const QString SortWord = QStringLiteral(" Sort  ");
 
 InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
     : QDialog(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("InRecNum"));
+    setObjectName(WindowName::InRecNum);
     setWindowTitle(QStringLiteral("Input "));
     setModal(true);
     setFixedSize(Twips::size(2700, 3480));
@@ -55,7 +56,7 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    CurVal = new EntryBox(ctx_.app, this);
+    CurVal = new EntryBox(m_ctx.app, this);
     CurVal->setObjectName(QStringLiteral("CurVal"));
     CurVal->setGeometry(Twips::rect(120, 2460, 1200, 330));
     CurVal->setKeys(EntryBox::Keys::Digits);
@@ -63,7 +64,7 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
     CurVal->setClearOnClick(false);
     CurVal->setReplaceOnFirstKey(false);
     CurVal->installEventFilter(this);
-    CurVal->onLeave = [this] { ctx_.app.feedback.clearClipboard(); };
+    CurVal->onLeave = [this] { m_ctx.app.feedback.clearClipboard(); };
 
     Accept = new QPushButton(QStringLiteral("&OK"), this);
     Accept->setObjectName(QStringLiteral("Accept"));
@@ -83,26 +84,27 @@ InRecNum::InRecNum(WindowContext& ctx, QWidget* parent)
 
     CorInsDel[0]->setChecked(true);
     CorInsDel[0]->setFocus();
-    placeDialog(this, QStringLiteral("InRecNum"), ctx_);
+    placeDialog(this, WindowName::InRecNum, m_ctx);
 }
 
 void InRecNum::CorInsDelClick(int index)
 {
-    SharedState& s = ctx_.state();
-    s.RecMode = static_cast<qint16>(index + 1);
+    SharedState& s = m_ctx.state();
+    // The four buttons are in the order of the tasks' numbers.
+    s.RecMode = static_cast<qint16>(RecTask::Correct + index);
     CurVal->setEnabled(true);
     const QString clicked = s.ClickedRec != 0 ? QString::number(s.ClickedRec) : QString();
     switch (s.RecMode) {
-    case 1:
+    case RecTask::Correct:
         Label1->setText(QStringLiteral(" Type in the record number        to correct."));
         CurVal->setText(clicked);
         break;
-    case 2:
+    case RecTask::Insert:
         Label1->setText(QStringLiteral(" Automatic insertion by date."));
         CurVal->setText(InsertWord);
         CurVal->setEnabled(false);
         break;
-    case 3:
+    case RecTask::Delete:
         Label1->setText(QStringLiteral(" Type in the record number        to delete."));
         CurVal->setText(clicked);
         break;
@@ -116,23 +118,23 @@ void InRecNum::CorInsDelClick(int index)
 
 void InRecNum::AcceptClick()
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     const QString text = CurVal->text();
-    if ((s.RecMode == 2 && text == InsertWord) || (s.RecMode == 4 && text == SortWord))
+    if ((s.RecMode == RecTask::Insert && text == InsertWord) || (s.RecMode == RecTask::Sort && text == SortWord))
         s.RecNum = 1;
     else
         // A number past the 16-bit range is held at its end: still no record there.
         s.RecNum = CInt(Val(text));
     if (s.RecNum == 0)
-        s.RecMode = 0;
+        s.RecMode = RecTask::None;
     s.ClickedRec = 0;
     accept();
 }
 
 void InRecNum::reject()
 {
-    SharedState& s = ctx_.state();
-    s.RecMode = 0;
+    SharedState& s = m_ctx.state();
+    s.RecMode = RecTask::None;
     s.RecNum = 0;
     s.ClickedRec = 0;
     QDialog::reject();
@@ -163,7 +165,7 @@ bool InRecNum::eventFilter(QObject* watched, QEvent* event)
     else if (!key->text().isEmpty() && key->text().at(0).unicode() >= 32)
         code = key->text().at(0).unicode();
     if (code != 0 && DigitKeys(code) == 0) {
-        ctx_.app.feedback.beep();
+        m_ctx.app.feedback.beep();
         return true;
     }
     return QDialog::eventFilter(watched, event);

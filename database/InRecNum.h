@@ -28,7 +28,7 @@ private:
     void CorInsDelClick(int index);
     void AcceptClick();
 
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 4> CorInsDel{};
     QLabel* Label1 = nullptr;

@@ -1,13 +1,17 @@
 #include "database/LDbase.h"
 
 #include "core/App.h"
+#include "core/Names.h"
+#include "core/NumberBox.h"
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
 #include "database/engine/RecordRules.h"
+#include "platform/Controls.h"
 #include "platform/EntryBox.h"
 #include "platform/TextGrid.h"
 #include "platform/Twips.h"
 #include "stats/NumberStats.h"
+#include "stats/TopNumbers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,23 +25,9 @@
 
 namespace {
 
-const QString DayNames[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, QRect geometry)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
+const QLatin1String DayNames[7]
+    = {QLatin1String("Sun"), QLatin1String("Mon"), QLatin1String("Tue"), QLatin1String("Wed"),
+       QLatin1String("Thu"), QLatin1String("Fri"), QLatin1String("Sat")};
 
 TextGrid* makeGrid(QWidget* parent, const char* name)
 {
@@ -47,18 +37,13 @@ TextGrid* makeGrid(QWidget* parent, const char* name)
     return grid;
 }
 
-QString twoDigits(int value)
-{
-    return RJustify(Format(value, u"##"), 2);
-}
-
 } // namespace
 
 LDbase::LDbase(WindowContext& ctx, QWidget* parent)
     : QWidget(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("LDbase"));
+    setObjectName(WindowName::LDbase);
     setFixedSize(Twips::size(9480, 6405));
     buildControls();
     load();
@@ -71,20 +56,14 @@ void LDbase::buildControls()
     Frame1 = new QGroupBox(QStringLiteral(" Database setup "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(Twips::rect(60, 0, 4260, 1440));
-    Label1 = makeLabel(Frame1, "Label1", QStringLiteral(" Title"), Twips::rect(60, 300, 900, 300));
-    InFileName = new EntryBox(a, Frame1);
-    InFileName->setObjectName(QStringLiteral("InFileName"));
-    InFileName->setGeometry(Twips::rect(960, 300, 3180, 300));
-    Label6 = makeLabel(Frame1, "Label6", QStringLiteral(" Numbers in the lottery Range from 1 to"),
-                       Twips::rect(60, 660, 3420, 300));
-    HighNum = new EntryBox(a, Frame1);
-    HighNum->setObjectName(QStringLiteral("HighNum"));
-    HighNum->setGeometry(Twips::rect(3600, 660, 540, 300));
-    Label5 = makeLabel(Frame1, "Label5", QStringLiteral(" Total number of Picks allowed in lottery"),
-                       Twips::rect(60, 1020, 3420, 300));
-    NumCol = new EntryBox(a, Frame1);
-    NumCol->setObjectName(QStringLiteral("NumCol"));
-    NumCol->setGeometry(Twips::rect(3600, 1020, 540, 300));
+    Label1 = Controls::label(Frame1, QStringLiteral("Label1"), QStringLiteral(" Title"), 60, 300, 900, 300);
+    InFileName = Controls::entryBox(a, Frame1, QStringLiteral("InFileName"), 960, 300, 3180, 300);
+    Label6 = Controls::label(Frame1, QStringLiteral("Label6"),
+                             QStringLiteral(" Numbers in the lottery Range from 1 to"), 60, 660, 3420, 300);
+    HighNum = Controls::entryBox(a, Frame1, QStringLiteral("HighNum"), 3600, 660, 540, 300);
+    Label5 = Controls::label(Frame1, QStringLiteral("Label5"),
+                             QStringLiteral(" Total number of Picks allowed in lottery"), 60, 1020, 3420, 300);
+    NumCol = Controls::entryBox(a, Frame1, QStringLiteral("NumCol"), 3600, 1020, 540, 300);
 
     Frame2 = new QGroupBox(QStringLiteral("Auto Date Advanced"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -99,29 +78,30 @@ void LDbase::buildControls()
         DaysofWeek[static_cast<std::size_t>(i)] = box;
     }
 
-    Label10 = makeLabel(this, "Label10", QStringLiteral(" Allow      dupli-      cates"), Twips::rect(6480, 60, 660, 720));
+    Label10 = Controls::label(this, QStringLiteral("Label10"), QStringLiteral(" Allow      dupli-      cates"), 6480,
+                              60, 660, 720);
     Label10->setWordWrap(true);
     Duponoff = new QCheckBox(QStringLiteral("Y"), this);
     Duponoff->setObjectName(QStringLiteral("Duponoff"));
     Duponoff->setGeometry(Twips::rect(6540, 840, 540, 255));
     connect(Duponoff, &QCheckBox::toggled, this, [this](bool on) { AllowDup = on ? 1.0f : 0.0f; });
 
-    DCalc = makeButton(this, "DCalc", QStringLiteral("&Add Record"), Twips::rect(7200, 60, 1110, 375));
-    DCorrectRec = makeButton(this, "DCorrectRec", QStringLiteral("Correct &Record"), Twips::rect(8340, 60, 1110, 375));
-    DDeleteAll = makeButton(this, "DDeleteAll", QStringLiteral("&Delete All"), Twips::rect(7200, 480, 1110, 375));
-    DGraphs = makeButton(this, "DGraphs", QStringLiteral("&Show Graph"), Twips::rect(8340, 480, 1110, 375));
-    DHelp = makeButton(this, "DHelp", QStringLiteral("Quick &Help"), Twips::rect(7200, 900, 1110, 375));
-    DExit = makeButton(this, "DExit", QStringLiteral("E&xit to Menu"), Twips::rect(8340, 900, 1110, 375));
+    DCalc = Controls::button(this, QStringLiteral("DCalc"), QStringLiteral("&Add Record"), 7200, 60, 1110, 375);
+    DCorrectRec
+        = Controls::button(this, QStringLiteral("DCorrectRec"), QStringLiteral("Correct &Record"), 8340, 60, 1110, 375);
+    DDeleteAll
+        = Controls::button(this, QStringLiteral("DDeleteAll"), QStringLiteral("&Delete All"), 7200, 480, 1110, 375);
+    DGraphs = Controls::button(this, QStringLiteral("DGraphs"), QStringLiteral("&Show Graph"), 8340, 480, 1110, 375);
+    DHelp = Controls::button(this, QStringLiteral("DHelp"), QStringLiteral("Quick &Help"), 7200, 900, 1110, 375);
+    DExit = Controls::button(this, QStringLiteral("DExit"), QStringLiteral("E&xit to Menu"), 8340, 900, 1110, 375);
     for (QPushButton* b : {DCalc, DCorrectRec, DDeleteAll, DGraphs, DHelp, DExit})
         b->installEventFilter(this);
 
-    InNew = makeLabel(this, "InNew", QStringLiteral("New"), Twips::rect(60, 1500, 900, 300));
+    InNew = Controls::label(this, QStringLiteral("InNew"), QStringLiteral("New"), 60, 1500, 900, 300);
     InNew->setAlignment(Qt::AlignCenter);
     // A style sheet, since the desktop's platform theme may ignore a label's palette.
     InNew->setStyleSheet(QStringLiteral("color: red"));
-    InDate = new EntryBox(a, this);
-    InDate->setObjectName(QStringLiteral("InDate"));
-    InDate->setGeometry(Twips::rect(960, 1500, 1320, 300));
+    InDate = Controls::entryBox(a, this, QStringLiteral("InDate"), 960, 1500, 1320, 300);
     InDate->setAlignment(Qt::AlignCenter);
     InDate->setKeys(EntryBox::Keys::Date);
     for (int i = 0; i < 10; ++i) {
@@ -135,10 +115,10 @@ void LDbase::buildControls()
     }
     InDate->setNextFocus(DYourNumIn[0]);
     InDate->onLeave = [this] {
-        if (!leaving_)
+        if (!m_leaving)
             onDateLeave();
     };
-    Label3 = makeLabel(this, "Label3", QString(), Twips::rect(8400, 1500, 1020, 300));
+    Label3 = Controls::label(this, QStringLiteral("Label3"), QString(), 8400, 1500, 1020, 300);
 
     DGrid1 = makeGrid(this, "DGrid1");
     DGrid1->move(Twips::point(60, 1830));
@@ -149,7 +129,8 @@ void LDbase::buildControls()
     WhichCnt->setObjectName(QStringLiteral("WhichCnt"));
     WhichCnt->setGeometry(Twips::rect(60, 4320, 300, 255));
     connect(WhichCnt, &QCheckBox::clicked, this, [this] { onWhichCnt(); });
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Showing the number of times drawn"), Twips::rect(390, 4320, 9030, 255));
+    Label4 = Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Showing the number of times drawn"), 390,
+                             4320, 9030, 255);
 
     const char* countNames[] = {"DGrid2", "DGrid3", "DGrid4"};
     TextGrid** countGrids[] = {&DGrid2, &DGrid3, &DGrid4};
@@ -162,15 +143,9 @@ void LDbase::buildControls()
         *countGrids[i] = g;
     }
 
-    HelpBoxD = new QPlainTextEdit(this);
-    HelpBoxD->setObjectName(QStringLiteral("HelpBoxD"));
+    HelpBoxD = helpBox(this, QStringLiteral("HelpBoxD"), 60, 1500, 9360, 4800);
     HelpBoxD->setReadOnly(true);
-    HelpBoxD->setGeometry(Twips::rect(60, 1500, 9360, 4800));
-    QPalette yellow = HelpBoxD->palette();
-    yellow.setColor(QPalette::Base, QColor(255, 255, 192));
-    HelpBoxD->setPalette(yellow);
-    HelpBoxD->hide();
-    HelpBoxD->installEventFilter(this);
+    m_help = new QuickHelp(a, DHelp, HelpBoxD, &LDbase::helpText, QuickHelp::Typing::Beeps);
 
     // The setup boxes and their buttons (LDbaseSetup.cpp).
     InFileName->setKeys(EntryBox::Keys::NoQuote);
@@ -181,13 +156,13 @@ void LDbase::buildControls()
     HighNum->setKeys(EntryBox::Keys::Digits);
     HighNum->setNextFocus(DYourNumIn[0]);
     HighNum->onLeave = [this] {
-        if (!leaving_)
+        if (!m_leaving)
             onRangeLeave();
     };
     NumCol->setKeys(EntryBox::Keys::Digits);
     NumCol->setNextFocus(HighNum);
     NumCol->onLeave = [this] {
-        if (!leaving_)
+        if (!m_leaving)
             onPicksLeave();
     };
 
@@ -195,7 +170,6 @@ void LDbase::buildControls()
     connect(DCorrectRec, &QPushButton::clicked, this, [this] { onCorrectRecord(); });
     connect(DDeleteAll, &QPushButton::clicked, this, [this] { onDeleteAll(); });
     connect(DGraphs, &QPushButton::clicked, this, [this] { onShowGraph(); });
-    connect(DHelp, &QPushButton::clicked, this, [this] { onHelp(); });
     connect(DExit, &QPushButton::clicked, this, [this] { onExit(); });
 
     setTabOrder(InDate, DYourNumIn[0]);
@@ -207,7 +181,7 @@ void LDbase::buildControls()
 void LDbase::load()
 {
     SharedState& s = st();
-    ctx_.nav.setCaption(QStringLiteral(" View and Edit Database Records"));
+    m_ctx.nav.setCaption(QStringLiteral(" View and Edit Database Records"));
     Duponoff->setChecked(false);
     AllowDup = 0;
     s.TopText = QStringList(4, QString());
@@ -310,8 +284,8 @@ void LDbase::fillRecordGrid()
 void LDbase::ShowDatabase()
 {
     SharedState& s = st();
-    NumCol->setText(twoDigits(s.NumCols - 2));
-    HighNum->setText(twoDigits(s.HighNum));
+    NumCol->setText(TwoPlaces(s.NumCols - 2));
+    HighNum->setText(TwoPlaces(s.HighNum));
     MakeRecGrid();
     MakeCountGrid();
     NextDrawDate();
@@ -359,7 +333,7 @@ void LDbase::ShowCounts()
     ClearAllCels();
     CountsOnly = saved;
 
-    const int high = std::min<int>(s.HighNum, 60);
+    const int high = std::min<int>(s.HighNum, Limits::MaxHighNum);
     TextGrid* grids[] = {DGrid2, DGrid3, DGrid4};
     for (TextGrid* g : grids)
         g->beginFill();
@@ -369,20 +343,8 @@ void LDbase::ShowCounts()
         g->endFill();
 
     SortNumStat(s);
-    if (s.NumStatA.at(1, 1) <= 0)
-        return;
-    const int picks = s.NumCols - 2;
-    const QString head = (s.CountMode == 1 ? QStringLiteral("Showing the count of times numbers drawn. Top ")
-                                           : QStringLiteral("Number of draws since last drawn/not drawn. Top "))
-        + Str(picks) + QStringLiteral(" =  ");
-    s.TopText[1] = head;
-    QString caption = head;
-    for (int k = 1; k <= picks && k < s.NumStatA.rows(); ++k) {
-        const QString item = Str(s.NumStatA.at(k, 0)) + QStringLiteral("  ");
-        caption += item;
-        s.TopText[2] += item;
-    }
-    Label4->setText(caption);
+    if (const QString caption = TopNumbersCaption(s); !caption.isEmpty())
+        Label4->setText(caption);
 }
 
 void LDbase::onWhichCnt()
@@ -413,26 +375,21 @@ void LDbase::onDateLeave()
         InDate->setText(ShortDate::format(*d));
         return;
     }
-    app().message(30);
+    app().message(Msg::NotADate);
     InDate->setFocus(Qt::OtherFocusReason);
 }
 
 void LDbase::onAddRecord()
 {
-    if (HelpBoxD->isVisible())
-        onHelp();
+    m_help->close();
     const RowCheck check = AddButtonCheck(newRow(), AllowDup != 0);
     if (!check.ok()) {
         app().message(check.message);
         return;
     }
     switch (st().RecMode) {
-    case 1:
-        CorrectRec();
-        break;
-    case 2:
-        InsertRec();
-        break;
+    case RecTask::Correct: CorrectRec(); break;
+    case RecTask::Insert: InsertRec(); break;
     default:
         AddRec();
         break;
@@ -469,16 +426,6 @@ void LDbase::AddRec()
 
 bool LDbase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == HelpBoxD && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool types = !key->text().isEmpty() || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-        const bool moves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-        if (types && !moves) {
-            app().feedback.beep();
-            return true;
-        }
-        return false;
-    }
     if (watched == InFileName && event->type() == QEvent::MouseButtonPress) {
         // A click lets the user edit the old title instead of replacing it.
         st().InputState = 1;

@@ -14,8 +14,10 @@ class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QuickHelp;
 class TextGrid;
 struct NewRow;
+struct NumberRange;
 
 // The database window: the records grid with the New row for typing draws, the
 // per-number counts, the database setup boxes and the record tasks.
@@ -42,6 +44,11 @@ public:
     void MakInvisible();
     void MakVisible();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QDate NextDate;
     float AllowDup = 0;
     int CountsOnly = 0;
@@ -76,17 +83,13 @@ public:
     TextGrid* DGrid4 = nullptr;
     QLabel* Label3 = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
+    QuickHelp* m_help = nullptr;
     // Set while the window hides itself: the focus leaving a box then is not the user's.
-    bool leaving_ = false;
+    bool m_leaving = false;
 
-    SharedState& st() const { return ctx_.app.state; }
-    App& app() const { return ctx_.app; }
+    SharedState& st() const { return m_ctx.app.state; }
+    App& app() const { return m_ctx.app; }
 
     // Construction and load (LDbase.cpp).
     void buildControls();
@@ -115,10 +118,11 @@ private:
 
     // Setup boxes and the remaining buttons (LDbaseSetup.cpp).
     void onTitleLeave();
+    // The range check of a setup box, then no layout change while records exist.
+    bool leaveSetupBox(EntryBox* box, NumberRange range, int message, int current);
     void onRangeLeave();
     void onPicksLeave();
     void onDeleteAll();
-    void onHelp();
     void onShowGraph();
     void onExit();
 };

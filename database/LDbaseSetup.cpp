@@ -1,6 +1,8 @@
 #include "database/LDbase.h"
 
 #include "core/App.h"
+#include "core/Names.h"
+#include "core/NumberBox.h"
 #include "core/TextFormat.h"
 #include "platform/EntryBox.h"
 
@@ -10,11 +12,6 @@
 #include <QShowEvent>
 
 namespace {
-
-QString twoDigits(int value)
-{
-    return RJustify(Format(value, u"##"), 2);
-}
 
 const char* const HelpLines[] = {
     "  Create a new File  (more..PgDn)",
@@ -77,28 +74,29 @@ void LDbase::onTitleLeave()
     st().DbTitle = InFileName->text();
 }
 
+bool LDbase::leaveSetupBox(EntryBox* box, NumberRange range, int message, int current)
+{
+    const NumberBoxLeave left = LeaveNumberBox(app(), box->text(), range, message, current);
+    box->setText(left.text);
+    if (!left.accepted)
+        return false;
+    if (st().NumRecs > 0) {
+        // The records were typed for the present layout.
+        app().message(Msg::RecordsExist);
+        box->setText(TwoPlaces(current));
+        st().InputState = 0;
+        return false;
+    }
+    return true;
+}
+
 void LDbase::onRangeLeave()
 {
     SharedState& s = st();
     if (s.InputState == 0)
         return;
-    if (s.InputState == 1) {
-        HighNum->setText(twoDigits(CInt(Val(HighNum->text()))));
-        s.InputState = 0;
-    }
-    const double value = Val(HighNum->text());
-    if (value < 1 || value > 60) {
-        app().message(28);
-        HighNum->setText(twoDigits(s.HighNum));
-        s.InputState = 0;
+    if (!leaveSetupBox(HighNum, {1, Limits::MaxHighNum}, Msg::HighRange, s.HighNum))
         return;
-    }
-    if (s.NumRecs > 0) {
-        app().message(40);
-        HighNum->setText(twoDigits(s.HighNum));
-        s.InputState = 0;
-        return;
-    }
     MakeRecGrid();
     MakeCountGrid();
     ShowCounts();
@@ -110,23 +108,8 @@ void LDbase::onPicksLeave()
     SharedState& s = st();
     if (s.InputState == 0)
         return;
-    if (s.InputState == 1) {
-        NumCol->setText(twoDigits(CInt(Val(NumCol->text()))));
-        s.InputState = 0;
-    }
-    const double value = Val(NumCol->text());
-    if (value < 1 || value > 10) {
-        app().message(27);
-        NumCol->setText(twoDigits(s.NumCols - 2));
-        s.InputState = 0;
+    if (!leaveSetupBox(NumCol, {1, Limits::MaxPicks}, Msg::PicksRange, s.NumCols - 2))
         return;
-    }
-    if (s.NumRecs > 0) {
-        app().message(40);
-        NumCol->setText(twoDigits(s.NumCols - 2));
-        s.InputState = 0;
-        return;
-    }
     MakeRecGrid();
     app().feedback.clearClipboard();
 }
@@ -149,42 +132,28 @@ void LDbase::onDeleteAll()
     ClearAllCels();
 }
 
-void LDbase::onHelp()
-{
-    if (DHelp->text() == QLatin1String("Quick &Help")) {
-        DHelp->setText(QStringLiteral("Close &Help"));
-        HelpBoxD->setPlainText(helpText());
-        HelpBoxD->show();
-        HelpBoxD->raise();
-        HelpBoxD->setFocus(Qt::OtherFocusReason);
-    } else {
-        DHelp->setText(QStringLiteral("Quick &Help"));
-        HelpBoxD->hide();
-    }
-}
-
 void LDbase::onShowGraph()
 {
-    st().GraphCaller = 2;
+    st().GraphCaller = GraphFrom::Database;
     // Hidden, not closed: the graph window brings this one back with everything typed in it.
-    if (ctx_.nav.open(QStringLiteral("LGraph"))) {
-        leaving_ = true;
+    if (m_ctx.nav.open(WindowName::LGraph)) {
+        m_leaving = true;
         hide();
     }
 }
 
 void LDbase::showEvent(QShowEvent* event)
 {
-    leaving_ = false;
+    m_leaving = false;
     QWidget::showEvent(event);
 }
 
 void LDbase::onExit()
 {
     SharedState& s = st();
-    s.RecMode = 0;
+    s.RecMode = RecTask::None;
     s.RecNum = 0;
-    leaving_ = true;
+    m_leaving = true;
     close();
-    ctx_.nav.showMenu();
+    m_ctx.nav.showMenu();
 }

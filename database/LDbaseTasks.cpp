@@ -1,6 +1,7 @@
 #include "database/LDbase.h"
 
 #include "core/App.h"
+#include "core/Names.h"
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
 #include "database/engine/RecordRules.h"
@@ -32,21 +33,21 @@ void LDbase::onCorrectRecord()
 {
     SharedState& s = st();
     if (s.NumRecs <= 0) {
-        app().message(18);
+        app().message(Msg::NoRecordToCorrect);
         return;
     }
-    ctx_.nav.openModal(QStringLiteral("InRecNum"));
+    m_ctx.nav.openModal(WindowName::InRecNum);
     if (s.RecNum == 0)
         return;
     if (s.RecNum > s.NumRecs || s.RecNum < 0) {
-        app().message(41);
-        s.RecMode = 0;
+        app().message(Msg::NoSuchRecord);
+        s.RecMode = RecTask::None;
         s.RecNum = 0;
         return;
     }
 
     switch (s.RecMode) {
-    case 1: {
+    case RecTask::Correct: {
         MakInvisible();
         const int r = s.RecNum;
         InNew->setText(u' ' + QString::number(r));
@@ -56,20 +57,16 @@ void LDbase::onCorrectRecord()
                 QString::number(CInt(numericValue(s.DrawData.at(r, k + 2)))));
         break;
     }
-    case 2:
+    case RecTask::Insert:
         MakInvisible();
         InNew->setText(QStringLiteral("Insert"));
         InDate->clear();
         InDate->setFocus(Qt::OtherFocusReason);
         break;
-    case 3:
-        DeleteRec();
-        break;
-    case 4:
-        sortAndRefresh();
-        break;
+    case RecTask::Delete: DeleteRec(); break;
+    case RecTask::Sort: sortAndRefresh(); break;
     default:
-        s.RecMode = 0;
+        s.RecMode = RecTask::None;
         s.RecNum = 0;
         break;
     }
@@ -77,12 +74,12 @@ void LDbase::onCorrectRecord()
 
 void LDbase::CorrectRec()
 {
-    storeTaskRow(1, [](SharedState& s, const NewRow& row) { StoreCorrectedRecord(s, row, s.RecNum); });
+    storeTaskRow(RecTask::Correct, [](SharedState& s, const NewRow& row) { StoreCorrectedRecord(s, row, s.RecNum); });
 }
 
 void LDbase::InsertRec()
 {
-    storeTaskRow(2, [](SharedState& s, const NewRow& row) { StoreInsertedRecord(s, row); });
+    storeTaskRow(RecTask::Insert, [](SharedState& s, const NewRow& row) { StoreInsertedRecord(s, row); });
 }
 
 // Correct and Insert share their checks and their end of task; only the store differs.
@@ -109,7 +106,7 @@ void LDbase::storeTaskRow(int recMode, void (*store)(SharedState&, const NewRow&
 void LDbase::endTask()
 {
     SharedState& s = st();
-    s.RecMode = 0;
+    s.RecMode = RecTask::None;
     s.RecNum = 0;
     MakVisible();
     sortRecords();
@@ -127,7 +124,7 @@ void LDbase::DeleteRec()
     if (s.NumRecs != before)
         s.DbChanged = 1;
     if (!sorted)
-        app().message(21);
+        app().message(Msg::CalculationError);
     ClearAllCels();
     ShowDatabase();
     app().feedback.setBusy(false);
@@ -139,7 +136,7 @@ void LDbase::sortRecords()
     const std::vector<Cell> before = recordCells(s);
     const int count = s.NumRecs;
     if (!SortRecords(s))
-        app().message(23);
+        app().message(Msg::CannotSort);
     if (s.NumRecs != count || recordCells(s) != before)
         s.DbChanged = 1;
 }
@@ -149,7 +146,7 @@ void LDbase::sortAndRefresh()
     SharedState& s = st();
     app().feedback.setBusy(true);
     sortRecords();
-    s.RecMode = 0;
+    s.RecMode = RecTask::None;
     s.RecNum = 0;
     ClearAllCels();
     ShowDatabase();

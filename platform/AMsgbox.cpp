@@ -1,6 +1,7 @@
 #include "platform/AMsgbox.h"
 
 #include "core/Messages.h"
+#include "core/Names.h"
 #include "core/SharedState.h"
 #include "platform/Twips.h"
 
@@ -14,7 +15,7 @@ AMsgbox::AMsgbox(const SharedState& state, QDate today, QWidget* parent)
     , TextMsg(new QPlainTextEdit(this))
     , AMsgExit(new QPushButton(QStringLiteral("E&xit"), this))
 {
-    setObjectName(QStringLiteral("AMsgbox"));
+    setObjectName(WindowName::AMsgbox);
     setWindowTitle(QStringLiteral("Help"));
     setModal(true);
 

@@ -14,6 +14,7 @@ class AMsgbox : public QDialog {
 public:
     AMsgbox(const SharedState& state, QDate today, QWidget* parent = nullptr);
 
+private:
     QPlainTextEdit* TextMsg;
     QPushButton* AMsgExit;
 };

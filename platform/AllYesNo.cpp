@@ -1,6 +1,7 @@
 #include "platform/AllYesNo.h"
 
 #include "core/Messages.h"
+#include "core/Names.h"
 #include "core/SharedState.h"
 #include "platform/Twips.h"
 
@@ -16,7 +17,7 @@ AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
     , AllNo(new QPushButton(QStringLiteral("&No"), this))
     , m_state(state)
 {
-    setObjectName(QStringLiteral("AllYesNo"));
+    setObjectName(WindowName::AllYesNo);
     setWindowTitle(QStringLiteral("Help"));
     setModal(true);
 
@@ -29,8 +30,8 @@ AllYesNo::AllYesNo(SharedState& state, QWidget* parent)
     AllYes->setObjectName(QStringLiteral("AllYes"));
     AllNo->setObjectName(QStringLiteral("AllNo"));
     AllYes->setDefault(true);
-    connect(AllYes, &QPushButton::clicked, this, [this] { answer(6); });
-    connect(AllNo, &QPushButton::clicked, this, [this] { answer(0); });
+    connect(AllYes, &QPushButton::clicked, this, [this] { answer(Question::Yes); });
+    connect(AllNo, &QPushButton::clicked, this, [this] { answer(Question::No); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -4,6 +4,7 @@
 #include "platform/EntryBox.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
@@ -11,6 +12,9 @@
 #include <QPushButton>
 
 namespace {
+
+constexpr int CaptionInset = 3;
+constexpr qreal SmallestPointSize = 6.5;
 
 const QString QuickCaption = QStringLiteral("Quick &Help");
 const QString CloseCaption = QStringLiteral("Close &Help");
@@ -34,7 +38,25 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, 
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h)
 {
-    return placed(new QPushButton(caption, parent), name, x, y, w, h);
+    QPushButton* b = placed(new QPushButton(caption, parent), name, x, y, w, h);
+    fitCaption(b);
+    return b;
+}
+
+void fitCaption(QPushButton* button)
+{
+    QString shown = button->text();
+    shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    shown.remove(QLatin1Char('&'));
+    shown.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    const int room = button->width() - 2 * CaptionInset;
+    QFont font = button->font();
+    if (font.pointSizeF() <= 0)
+        return;
+    while (QFontMetrics(font).horizontalAdvance(shown) > room && font.pointSizeF() - 0.5 >= SmallestPointSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != button->font())
+        button->setFont(font);
 }
 
 EntryBox* entryBox(App& app, QWidget* parent, const QString& name, int x, int y, int w, int h)

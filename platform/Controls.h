@@ -16,8 +16,14 @@ class QWidget;
 namespace Controls {
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int x, int y, int w, int h);
+// The caption is fitted to the button (see fitCaption).
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int x, int y, int w, int h);
 EntryBox* entryBox(App& app, QWidget* parent, const QString& name, int x, int y, int w, int h);
+
+// A caption too wide for its button's fixed width is set in a smaller size of the same
+// font, half a point at a time, so that it keeps clear of the edges instead of touching
+// or losing them.
+void fitCaption(QPushButton* button);
 
 } // namespace Controls
 

@@ -156,6 +156,9 @@ void EntryBox::focusOutEvent(QFocusEvent* event)
         return;
     if (onLeave)
         onLeave();
+    // One flag serves every box: left set, it would keep the next box's first key from
+    // replacing that box's old value.
+    m_app.state.InputState = 0;
 }
 
 void EntryBox::contextMenuEvent(QContextMenuEvent* event)

@@ -28,7 +28,8 @@ public:
 
     // When set, Enter runs this instead of moving to the next control.
     std::function<void()> onEnter;
-    // The box's leave check; runs on focus out, before the next control acts.
+    // The box's leave check; runs on focus out, before the next control acts. After it,
+    // InputState is 0 again, so the next box starts fresh.
     std::function<void()> onLeave;
 
 protected:

@@ -5,16 +5,28 @@
 #include "platform/WindowContext.h"
 
 #include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+namespace {
+// Smaller than the frame and set in from its corner, so the frame stays in sight.
+constexpr int ViewerWidth = 7800;
+constexpr int ViewerHeight = 5400;
+constexpr int InsetLeft = 900;
+constexpr int InsetTop = 900;
+} // namespace
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , TopicList(new QListWidget)
     , TopicText(new QTextBrowser)
+    , HelpClose(new QPushButton(QStringLiteral("&Close")))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("How to Use the Program"));
@@ -26,13 +38,34 @@ HelpViewer::HelpViewer(QWidget* parent)
     splitter->addWidget(TopicList);
     splitter->addWidget(TopicText);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({Twips::toPixels(2700), Twips::toPixels(6800)});
+    splitter->setSizes({Twips::toPixels(2400), Twips::toPixels(5400)});
+    HelpClose->setObjectName(QStringLiteral("HelpClose"));
+    connect(HelpClose, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(HelpClose);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
-    resize(Twips::size(9600, 6900));
+    layout->addWidget(splitter, 1);
+    layout->addLayout(buttons);
+    resize(Twips::size(ViewerWidth, ViewerHeight));
 
     connect(TopicList, &QListWidget::currentRowChanged, this, [this](int row) { showTopic(row); });
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::placeBy(const QWidget* frame)
+{
+    if (!frame)
+        return;
+    move(frame->frameGeometry().topLeft() + Twips::point(InsetLeft, InsetTop));
 }
 
 bool HelpViewer::openFile(const QString& path, int context)
@@ -79,6 +112,9 @@ HelpViewer* HelpViewer::showHelp(WindowContext& ctx, int context)
     static QPointer<HelpViewer> viewer;
     if (!viewer)
         viewer = new HelpViewer(ctx.nav.frame());
+    // Left where the user put it while it stays open.
+    if (!viewer->isVisible())
+        viewer->placeBy(ctx.nav.frame());
     viewer->openFile(QDir(ctx.app.programFolder).filePath(FileName), context);
     viewer->show();
     viewer->raise();

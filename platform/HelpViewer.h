@@ -5,10 +5,12 @@
 #include <QWidget>
 
 class QListWidget;
+class QPushButton;
 class QTextBrowser;
 struct WindowContext;
 
-// The help window: the topics of a help file on the left, the chosen one on the right.
+// The help window: the topics of a help file on the left, the chosen one on the right,
+// a window of its own set in from the frame's corner; Close or Escape hides it.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -29,10 +31,17 @@ public:
     // number, in one window that is reused while it stays open.
     static HelpViewer* showHelp(WindowContext& ctx, int context);
 
-    QListWidget* TopicList;
-    QTextBrowser* TopicText;
+    // Puts the window inside the frame, set in from its top-left corner.
+    void placeBy(const QWidget* frame);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QListWidget* TopicList;
+    QTextBrowser* TopicText;
+    QPushButton* HelpClose;
+
     HelpFile m_file;
     bool m_loaded = false;
 };

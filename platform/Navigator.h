@@ -24,7 +24,7 @@ public:
     // Shows the main menu again (a tool window calls this from its exit).
     virtual void showMenu() = 0;
 
-    // The frame's caption while a window is open; " Qorvane Lottery Menu" on the menu.
+    // The frame's caption while a window is open; Program::MenuCaption on the menu.
     virtual void setCaption(const QString& caption) = 0;
 
     // The frame, for placing dialogs over it and parenting them.

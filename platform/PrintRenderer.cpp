@@ -1,5 +1,7 @@
 #include "platform/PrintRenderer.h"
 
+#include "core/Program.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -38,6 +40,8 @@ QFont fixedFallback(qreal pointSize)
 // A page with a few more lines than the sheet holds at the font's own spacing is
 // set closer, down to this share of it, before it has to go on over a second sheet.
 constexpr qreal tightest = 0.85;
+
+constexpr qreal MinimumMarginMm = 12.0;
 
 } // namespace
 
@@ -132,10 +136,18 @@ QList<PrintPage> sheetsOf(const PrintDocument& document, int linesPerSheet)
     return sheets;
 }
 
+QRectF printTextArea(const QPageLayout& layout, int dpi)
+{
+    const QRectF full = layout.fullRectPixels(dpi);
+    const QRectF paint = layout.paintRectPixels(dpi);
+    const qreal margin = MinimumMarginMm / 25.4 * dpi;
+    const QRectF area = full.adjusted(margin, margin, -margin, -margin).intersected(paint);
+    return area.translated(-paint.topLeft());
+}
+
 bool paintDocument(QPagedPaintDevice& device, const PrintDocument& document)
 {
-    const QRectF paintRect = device.pageLayout().paintRectPixels(device.logicalDpiY());
-    const QRectF area(QPointF(0, 0), paintRect.size());
+    const QRectF area = printTextArea(device.pageLayout(), device.logicalDpiY());
     const QList<PrintPage> sheets = sheetsOf(document, linesPerSheet(document.font(), &device, area.height()));
     QPainter painter;
     if (!painter.begin(&device))
@@ -154,17 +166,16 @@ bool writeDocumentPdf(const PrintDocument& document, const QString& path)
         QPdfWriter writer(path);
         writer.setResolution(300);
         writer.setPageLayout(printSheetLayout());
-        writer.setTitle(QStringLiteral("Qorvane Lottery System"));
-        writer.setCreator(QStringLiteral("Qorvane Lottery System"));
+        writer.setTitle(QString(Program::Name));
+        writer.setCreator(QString(Program::Name));
         if (!paintDocument(writer, document))
             return false;
     }
     return QFile(path).size() > 0;
 }
 
-QImage renderPageImage(const PrintPage& page, PrintFont font, int dpi)
+QImage renderPageImage(const PrintPage& page, PrintFont font, int dpi, const QPageLayout& layout)
 {
-    const QPageLayout layout = printSheetLayout();
     const QRect full = layout.fullRectPixels(dpi);
     const QRect paint = layout.paintRectPixels(dpi);
     QImage image(full.size(), QImage::Format_RGB32);
@@ -173,7 +184,7 @@ QImage renderPageImage(const PrintPage& page, PrintFont font, int dpi)
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(Qt::white);
     QPainter painter(&image);
-    drawPrintPage(painter, page, font, QRectF(paint));
+    drawPrintPage(painter, page, font, printTextArea(layout, dpi).translated(paint.topLeft()));
     painter.end();
     return image;
 }

@@ -46,8 +46,13 @@ int linesPerSheet(PrintFont font, QPaintDevice* device, qreal height);
 // than the sheet goes on over further sheets, as a printer continues by itself.
 QList<PrintPage> sheetsOf(const PrintDocument& document, int linesPerSheet);
 
+// Where the text of a sheet goes, in the coordinates of the layout's paint rect at dpi:
+// inside the printable area the layout's margins leave, and at least 12 mm from every
+// edge of the sheet, since many printers cannot print closer to the edge than that.
+QRectF printTextArea(const QPageLayout& layout, int dpi);
+
 // Paints every sheet of the document on a printer or PDF writer, one sheet per
-// device page. False when the device could not be opened.
+// device page, inside printTextArea. False when the device could not be opened.
 bool paintDocument(QPagedPaintDevice& device, const PrintDocument& document);
 
 // The sheet of PDF files and images: letter size, half-inch margins.
@@ -56,5 +61,6 @@ QPageLayout printSheetLayout();
 // Writes the document as a PDF file; false when the file could not be written.
 bool writeDocumentPdf(const PrintDocument& document, const QString& path);
 
-// One page as a white letter-size image at dpi, with half-inch margins.
-QImage renderPageImage(const PrintPage& page, PrintFont font, int dpi = 96);
+// One page as a white image of the sheet at dpi, the text inside printTextArea.
+QImage renderPageImage(const PrintPage& page, PrintFont font, int dpi = 96,
+                       const QPageLayout& layout = printSheetLayout());

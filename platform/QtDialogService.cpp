@@ -1,5 +1,6 @@
 #include "platform/QtDialogService.h"
 
+#include "core/Names.h"
 #include "core/SharedState.h"
 #include "platform/AMsgbox.h"
 #include "platform/AllYesNo.h"
@@ -30,14 +31,14 @@ QWidget* QtDialogService::parentWindow() const
 void QtDialogService::showMessage(SharedState& state)
 {
     AMsgbox box(state, m_clock.today(), parentWindow());
-    placeDialog(&box, QStringLiteral("AMsgbox"), m_nav, state);
+    placeDialog(&box, WindowName::AMsgbox, m_nav, state);
     box.exec();
 }
 
 void QtDialogService::askQuestion(SharedState& state)
 {
     AllYesNo question(state, parentWindow());
-    placeDialog(&question, QStringLiteral("AllYesNo"), m_nav, state);
+    placeDialog(&question, WindowName::AllYesNo, m_nav, state);
     question.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/QtPrinterService.h"
 
 #include "core/PrintDocument.h"
+#include "core/Program.h"
 #include "platform/PrintRenderer.h"
 
 #include <QPrintPreviewDialog>
@@ -8,7 +9,7 @@
 #include <QPrinter>
 
 QtPrinterService::QtPrinterService(std::function<QWidget*()> parent)
-    : parent_(std::move(parent))
+    : m_parent(std::move(parent))
 {
 }
 
@@ -17,10 +18,10 @@ void QtPrinterService::print(const PrintDocument& document)
     if (document.pages().isEmpty())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Qorvane Lottery System"));
-    QWidget* over = parent_ ? parent_() : nullptr;
+    printer.setDocName(QString(Program::Name));
+    QWidget* over = m_parent ? m_parent() : nullptr;
     QPrintPreviewDialog preview(&printer, over);
-    preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
+    preview.setWindowTitle(QString(Program::Name));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&document](QPrinter* target) { paintDocument(*target, document); });
     preview.exec();
@@ -35,7 +36,7 @@ void QtPrinterService::printImage(const QImage& image)
     // A window image is wider than high; it fills more of a landscape page.
     if (image.width() > image.height())
         printer.setPageOrientation(QPageLayout::Landscape);
-    QWidget* over = parent_ ? parent_() : nullptr;
+    QWidget* over = m_parent ? m_parent() : nullptr;
     QPrintPreviewDialog preview(&printer, over);
     preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&image](QPrinter* target) {

@@ -18,5 +18,5 @@ public:
     void printImage(const QImage& image) override;
 
 private:
-    std::function<QWidget*()> parent_;
+    std::function<QWidget*()> m_parent;
 };

@@ -151,43 +151,50 @@ namespace {
 // Draws the heading of cell (0, 0) in the corner where the two headers meet.
 class CornerPainter : public QObject {
 public:
-    CornerPainter(TextGrid* grid, QAbstractButton* corner) : QObject(grid), grid_(grid), corner_(corner) {}
+    CornerPainter(TextGrid* grid, QAbstractButton* corner)
+        : QObject(grid)
+        , m_grid(grid)
+        , m_corner(corner)
+    {
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != corner_ || event->type() != QEvent::Paint)
+        if (watched != m_corner || event->type() != QEvent::Paint)
             return false;
         QStyleOptionHeader opt;
         // The corner button is disabled (it must not select the grid), so its own
         // palette would grey the heading: draw it with the header's.
-        opt.initFrom(grid_->horizontalHeader());
+        opt.initFrom(m_grid->horizontalHeader());
         opt.state = QStyle::State_Enabled | QStyle::State_Raised;
         opt.position = QStyleOptionHeader::OnlyOneSection;
-        opt.rect = corner_->rect();
-        opt.text = grid_->text(0, 0);
+        opt.rect = m_corner->rect();
+        opt.text = m_grid->text(0, 0);
         opt.textAlignment = Qt::AlignCenter;
-        QPainter painter(corner_);
-        corner_->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner_);
+        QPainter painter(m_corner);
+        m_corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, m_corner);
         return true;
     }
 
 private:
-    TextGrid* grid_;
-    QAbstractButton* corner_;
+    TextGrid* m_grid;
+    QAbstractButton* m_corner;
 };
 
 } // namespace
 
 TextGrid::TextGrid(QWidget* parent)
     : QTableView(parent)
-    , model_(new TextGridModel(this))
+    , m_model(new TextGridModel(this))
 {
-    setModel(model_);
+    setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Tab moves on to the next control, as from every other control; arrows move within.
+    setTabKeyNavigation(false);
 
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->setSectionResizeMode(QHeaderView::Fixed);
@@ -196,62 +203,75 @@ TextGrid::TextGrid(QWidget* parent)
         h->setSectionsClickable(true);
         h->setMinimumSectionSize(1);
     }
-    verticalHeader()->setDefaultSectionSize(Twips::toPixels(rowTwips_));
-    horizontalHeader()->setFixedHeight(Twips::toPixels(rowTwips_));
+    verticalHeader()->setDefaultSectionSize(Twips::toPixels(m_rowTwips));
+    horizontalHeader()->setFixedHeight(Twips::toPixels(m_rowTwips));
 
     if (auto* corner = findChild<QAbstractButton*>())
         corner->installEventFilter(new CornerPainter(this, corner));
 
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        Q_EMIT clicked(i.row() + model_->fixedRows, i.column() + model_->fixedCols);
+        Q_EMIT clicked(i.row() + m_model->fixedRows, i.column() + m_model->fixedCols);
     });
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        Q_EMIT clicked(0, section + model_->fixedCols);
-    });
-    connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        Q_EMIT clicked(section + model_->fixedRows, 0);
-    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { Q_EMIT clicked(0, section + m_model->fixedCols); });
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { Q_EMIT clicked(section + m_model->fixedRows, 0); });
 }
 
-int TextGrid::rows() const { return model_->rows; }
-int TextGrid::cols() const { return model_->cols; }
+int TextGrid::rows() const
+{
+    return m_model->rows;
+}
+int TextGrid::cols() const
+{
+    return m_model->cols;
+}
 
-void TextGrid::setRows(int rows) { setSize(rows, model_->cols); }
-void TextGrid::setCols(int cols) { setSize(model_->rows, cols); }
+void TextGrid::setRows(int rows)
+{
+    setSize(rows, m_model->cols);
+}
+void TextGrid::setCols(int cols)
+{
+    setSize(m_model->rows, cols);
+}
 
 void TextGrid::setSize(int rows, int cols)
 {
-    if (rows == model_->rows && cols == model_->cols)
+    if (rows == m_model->rows && cols == m_model->cols)
         return;
-    model_->beginChange();
-    model_->reshape(rows, cols);
-    colTwips_.resize(static_cast<std::size_t>(model_->cols), colTwips_.empty() ? 580 : colTwips_.back());
-    model_->endChange();
+    m_model->beginChange();
+    m_model->reshape(rows, cols);
+    m_colTwips.resize(static_cast<std::size_t>(m_model->cols), m_colTwips.empty() ? 580 : m_colTwips.back());
+    m_model->endChange();
     applyWidths();
 }
 
-QString TextGrid::text(int row, int col) const { return model_->cell(row, col); }
+QString TextGrid::text(int row, int col) const
+{
+    return m_model->cell(row, col);
+}
 
 void TextGrid::setText(int row, int col, const QString& text)
 {
-    QString* cell = model_->cellPtr(row, col);
+    QString* cell = m_model->cellPtr(row, col);
     if (!cell || *cell == text)
         return;
     *cell = text;
-    model_->cellChanged(row, col);
-    if (row < model_->fixedRows && col < model_->fixedCols)
+    m_model->cellChanged(row, col);
+    if (row < m_model->fixedRows && col < m_model->fixedCols)
         if (auto* corner = findChild<QAbstractButton*>())
             corner->update();
 }
 
 void TextGrid::setRowTexts(int row, const QStringList& texts)
 {
-    if (row < 0 || row >= model_->rows)
+    if (row < 0 || row >= m_model->rows)
         return;
-    const int n = std::min<int>(static_cast<int>(texts.size()), model_->cols);
-    if (model_->filling) {
+    const int n = std::min<int>(static_cast<int>(texts.size()), m_model->cols);
+    if (m_model->filling) {
         for (int c = 0; c < n; ++c)
-            *model_->cellPtr(row, c) = texts[c];
+            *m_model->cellPtr(row, c) = texts[c];
         return;
     }
     for (int c = 0; c < n; ++c)
@@ -261,44 +281,44 @@ void TextGrid::setRowTexts(int row, const QStringList& texts)
 void TextGrid::fillBlock(int row1, int col1, int row2, int col2, const QString& text)
 {
     const int r1 = std::max(0, std::min(row1, row2));
-    const int r2 = std::min(model_->rows - 1, std::max(row1, row2));
+    const int r2 = std::min(m_model->rows - 1, std::max(row1, row2));
     const int c1 = std::max(0, std::min(col1, col2));
-    const int c2 = std::min(model_->cols - 1, std::max(col1, col2));
+    const int c2 = std::min(m_model->cols - 1, std::max(col1, col2));
     if (r1 > r2 || c1 > c2)
         return;
-    model_->beginChange();
+    m_model->beginChange();
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c)
-            *model_->cellPtr(r, c) = text;
-    model_->endChange();
+            *m_model->cellPtr(r, c) = text;
+    m_model->endChange();
     if (auto* corner = findChild<QAbstractButton*>())
         corner->update();
 }
 
 void TextGrid::clearAll()
 {
-    fillBlock(0, 0, model_->rows - 1, model_->cols - 1, QString());
+    fillBlock(0, 0, m_model->rows - 1, m_model->cols - 1, QString());
 }
 
 void TextGrid::clearBody()
 {
-    fillBlock(model_->fixedRows, model_->fixedCols, model_->rows - 1, model_->cols - 1, QString());
+    fillBlock(m_model->fixedRows, m_model->fixedCols, m_model->rows - 1, m_model->cols - 1, QString());
 }
 
 void TextGrid::beginFill()
 {
-    if (fillDepth_++ == 0) {
-        model_->beginChange();
-        model_->filling = true;
+    if (m_fillDepth++ == 0) {
+        m_model->beginChange();
+        m_model->filling = true;
     }
 }
 
 void TextGrid::endFill()
 {
-    if (fillDepth_ == 0 || --fillDepth_ > 0)
+    if (m_fillDepth == 0 || --m_fillDepth > 0)
         return;
-    model_->filling = false;
-    model_->endChange();
+    m_model->filling = false;
+    m_model->endChange();
     applyWidths();
     if (auto* corner = findChild<QAbstractButton*>())
         corner->update();
@@ -306,20 +326,20 @@ void TextGrid::endFill()
 
 void TextGrid::setColWidth(int col, int twips)
 {
-    if (col < 0 || col >= model_->cols)
+    if (col < 0 || col >= m_model->cols)
         return;
-    colTwips_[static_cast<std::size_t>(col)] = twips;
+    m_colTwips[static_cast<std::size_t>(col)] = twips;
     applyWidths();
 }
 
 int TextGrid::colWidth(int col) const
 {
-    return col >= 0 && col < static_cast<int>(colTwips_.size()) ? colTwips_[static_cast<std::size_t>(col)] : 0;
+    return col >= 0 && col < static_cast<int>(m_colTwips.size()) ? m_colTwips[static_cast<std::size_t>(col)] : 0;
 }
 
 void TextGrid::setRowHeightTwips(int twips)
 {
-    rowTwips_ = twips;
+    m_rowTwips = twips;
     verticalHeader()->setDefaultSectionSize(Twips::toPixels(twips));
     horizontalHeader()->setFixedHeight(Twips::toPixels(twips));
 }
@@ -327,11 +347,11 @@ void TextGrid::setRowHeightTwips(int twips)
 void TextGrid::setFixedRows(int count)
 {
     count = std::clamp(count, 0, 1);
-    if (count == model_->fixedRows)
+    if (count == m_model->fixedRows)
         return;
-    model_->beginChange();
-    model_->fixedRows = count;
-    model_->endChange();
+    m_model->beginChange();
+    m_model->fixedRows = count;
+    m_model->endChange();
     horizontalHeader()->setVisible(count > 0);
     applyWidths();
 }
@@ -339,21 +359,27 @@ void TextGrid::setFixedRows(int count)
 void TextGrid::setFixedCols(int count)
 {
     count = std::clamp(count, 0, 1);
-    if (count == model_->fixedCols)
+    if (count == m_model->fixedCols)
         return;
-    model_->beginChange();
-    model_->fixedCols = count;
-    model_->endChange();
+    m_model->beginChange();
+    m_model->fixedCols = count;
+    m_model->endChange();
     verticalHeader()->setVisible(count > 0);
     applyWidths();
 }
 
-int TextGrid::fixedRows() const { return model_->fixedRows; }
-int TextGrid::fixedCols() const { return model_->fixedCols; }
+int TextGrid::fixedRows() const
+{
+    return m_model->fixedRows;
+}
+int TextGrid::fixedCols() const
+{
+    return m_model->fixedCols;
+}
 
 void TextGrid::setCellBackground(const QColor& color)
 {
-    model_->bodyBackground = color;
+    m_model->bodyBackground = color;
     viewport()->update();
 }
 
@@ -361,32 +387,32 @@ void TextGrid::setCellColors(int row, int col, const QColor& background, const Q
 {
     const qint64 k = TextGridModel::key(row, col);
     if (!background.isValid() && !foreground.isValid())
-        model_->colors.remove(k);
+        m_model->colors.remove(k);
     else
-        model_->colors.insert(k, {background, foreground});
-    model_->cellChanged(row, col);
+        m_model->colors.insert(k, {background, foreground});
+    m_model->cellChanged(row, col);
 }
 
 int TextGrid::row() const
 {
     const QModelIndex i = currentIndex();
-    return i.isValid() ? i.row() + model_->fixedRows : -1;
+    return i.isValid() ? i.row() + m_model->fixedRows : -1;
 }
 
 int TextGrid::col() const
 {
     const QModelIndex i = currentIndex();
-    return i.isValid() ? i.column() + model_->fixedCols : -1;
+    return i.isValid() ? i.column() + m_model->fixedCols : -1;
 }
 
 void TextGrid::setCurrent(int row, int col)
 {
-    setCurrentIndex(model_->index(row - model_->fixedRows, col - model_->fixedCols));
+    setCurrentIndex(m_model->index(row - m_model->fixedRows, col - m_model->fixedCols));
 }
 
 void TextGrid::setTopRow(int row)
 {
-    const QModelIndex i = model_->index(row - model_->fixedRows, 0);
+    const QModelIndex i = m_model->index(row - m_model->fixedRows, 0);
     if (i.isValid())
         scrollTo(i, QAbstractItemView::PositionAtTop);
 }
@@ -394,29 +420,29 @@ void TextGrid::setTopRow(int row)
 int TextGrid::topRow() const
 {
     const int r = rowAt(0);
-    return r < 0 ? -1 : r + model_->fixedRows;
+    return r < 0 ? -1 : r + m_model->fixedRows;
 }
 
 QRect TextGrid::cellRect(int row, int col) const
 {
-    return visualRect(model_->index(row - model_->fixedRows, col - model_->fixedCols));
+    return visualRect(m_model->index(row - m_model->fixedRows, col - m_model->fixedCols));
 }
 
 int TextGrid::contentWidthTwips() const
 {
     int twips = 0;
-    for (int w : colTwips_)
+    for (int w : m_colTwips)
         twips += w;
     return twips + Twips::fromPixels(2 * frameWidth());
 }
 
 void TextGrid::applyWidths()
 {
-    if (fillDepth_ > 0)
+    if (m_fillDepth > 0)
         return;
-    const int fc = model_->fixedCols;
-    if (fc > 0 && !colTwips_.empty())
-        verticalHeader()->setFixedWidth(Twips::toPixels(colTwips_[0]));
-    for (int c = fc; c < model_->cols; ++c)
-        setColumnWidth(c - fc, Twips::toPixels(colTwips_[static_cast<std::size_t>(c)]));
+    const int fc = m_model->fixedCols;
+    if (fc > 0 && !m_colTwips.empty())
+        verticalHeader()->setFixedWidth(Twips::toPixels(m_colTwips[0]));
+    for (int c = fc; c < m_model->cols; ++c)
+        setColumnWidth(c - fc, Twips::toPixels(m_colTwips[static_cast<std::size_t>(c)]));
 }

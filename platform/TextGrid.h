@@ -78,10 +78,10 @@ Q_SIGNALS:
     void clicked(int row, int col);
 
 private:
-    TextGridModel* model_ = nullptr;
-    std::vector<int> colTwips_;
-    int rowTwips_ = 240;
-    int fillDepth_ = 0;
+    TextGridModel* m_model = nullptr;
+    std::vector<int> m_colTwips;
+    int m_rowTwips = 240;
+    int m_fillDepth = 0;
 
     void applyWidths();
 };

@@ -1,5 +1,7 @@
 #include "shell/AboutBox.h"
 
+#include "core/Names.h"
+#include "core/Program.h"
 #include "platform/PlaceDialog.h"
 #include "platform/Twips.h"
 
@@ -10,11 +12,11 @@
 AboutBox::AboutBox(WindowContext& ctx, QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutBox"));
+    setObjectName(WindowName::AboutBox);
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(Twips::size(5400, 2400));
 
-    auto* title = new QLabel(QStringLiteral("Qorvane Lottery System v3.6"), this);
+    auto* title = new QLabel(Program::nameWithVersion(), this);
     title->setObjectName(QStringLiteral("Label1"));
     QFont font = title->font();
     font.setPointSize(font.pointSize() + 4);
@@ -29,5 +31,5 @@ AboutBox::AboutBox(WindowContext& ctx, QWidget* parent)
     ok->setGeometry(Twips::rect(2100, 1560, 1200, 480));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    placeDialog(this, QStringLiteral("AboutBox"), ctx);
+    placeDialog(this, WindowName::AboutBox, ctx);
 }

@@ -2,6 +2,9 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/Names.h"
+#include "core/NumberBox.h"
+#include "core/Program.h"
 #include "core/Settings.h"
 #include "core/TextFormat.h"
 #include "platform/EntryBox.h"
@@ -22,32 +25,31 @@ constexpr int BoxLeft = 4440;
 constexpr int FirstRowTop = 180;
 constexpr int RowStep = 450;
 constexpr int RowHeight = 330;
-
-QString twoPlaces(double v)
-{
-    return RJustify(Format(v, u"##"), 2);
-}
 } // namespace
 
 ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
-    : QDialog(parent), ctx_(ctx)
+    : QDialog(parent)
+    , m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("ChangeFnt"));
+    setObjectName(WindowName::ChangeFnt);
     setWindowTitle(QStringLiteral("Personalize"));
     setFixedSize(Twips::size(6600, 5040));
     SharedState& s = ctx.state();
 
-    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0, 10, 27);
-    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, 60, 28);
-    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, 10, 27);
+    InNumChoices = addNumberBox("InNumChoices", QStringLiteral(" Total number of picks allowed in lottery"), 0,
+                                Limits::MaxPicks, Msg::PicksRange);
+    InHiNum = addNumberBox("InHiNum", QStringLiteral(" Numbers in the lottery range from 1 to"), 1, Limits::MaxHighNum,
+                           Msg::HighRange);
+    InNumLines = addNumberBox("InNumLines", QStringLiteral(" Number of entry forms being played"), 2, Limits::MaxPicks,
+                              Msg::PicksRange);
 
     InSy = addBox("InSy", QStringLiteral(" Currency symbol to use"), 3);
     setLeaveCheck(InSy, [this] { leaveSymbol(); });
 
     InMyName = addBox("InMyName", QStringLiteral(" Type in your name"), 4);
     setLeaveCheck(InMyName, [this] {
-        ctx_.state().UserName = InMyName->text();
-        ctx_.state().InputState = 0;
+        m_ctx.state().UserName = InMyName->text();
+        m_ctx.state().InputState = 0;
     });
     InMyName->setGeometry(Twips::rect(2400, FirstRowTop + 4 * RowStep, 3960, RowHeight));
     // The name is neither emptied by a click nor replaced by the first key: it is edited in place.
@@ -76,8 +78,8 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     standard->setGeometry(Twips::rect(180, 660, 3600, 300));
     courier->setChecked(s.PtrFontOpt == 1);
     standard->setChecked(s.PtrFontOpt == 0);
-    connect(courier, &QRadioButton::clicked, this, [this] { ctx_.state().PtrFontOpt = 1; });
-    connect(standard, &QRadioButton::clicked, this, [this] { ctx_.state().PtrFontOpt = 0; });
+    connect(courier, &QRadioButton::clicked, this, [this] { m_ctx.state().PtrFontOpt = 1; });
+    connect(standard, &QRadioButton::clicked, this, [this] { m_ctx.state().PtrFontOpt = 0; });
 
     auto* note = new QLabel(
         QStringLiteral(" Changes are saved to disk and remain in effect at       startup of the program."), this);
@@ -85,14 +87,14 @@ ChangeFnt::ChangeFnt(WindowContext& ctx, QWidget* parent)
     note->setWordWrap(true);
     note->setGeometry(Twips::rect(LabelLeft, 3720, 4200, 780));
 
-    InNumChoices->setText(twoPlaces(s.PersPicks));
-    InHiNum->setText(twoPlaces(s.PersHigh));
-    InNumLines->setText(twoPlaces(s.PersEntries));
+    InNumChoices->setText(TwoPlaces(s.PersPicks));
+    InHiNum->setText(TwoPlaces(s.PersHigh));
+    InNumLines->setText(TwoPlaces(s.PersEntries));
     InSy->setText(RJustify(s.CurrSym, 2));
     InMyName->setText(s.UserName);
 
     ctx.nav.setCaption(QStringLiteral(" Personalize"));
-    placeDialog(this, QStringLiteral("ChangeFnt"), ctx);
+    placeDialog(this, WindowName::ChangeFnt, ctx);
 }
 
 EntryBox* ChangeFnt::addBox(const char* name, const QString& label, int row)
@@ -101,7 +103,7 @@ EntryBox* ChangeFnt::addBox(const char* name, const QString& label, int row)
     text->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     text->setGeometry(Twips::rect(LabelLeft, FirstRowTop + row * RowStep, LabelWidth, RowHeight));
 
-    auto* box = new EntryBox(ctx_.app, this);
+    auto* box = new EntryBox(m_ctx.app, this);
     box->setObjectName(QString::fromLatin1(name));
     box->setKeys(EntryBox::Keys::NoQuote);
     box->setGeometry(Twips::rect(BoxLeft, FirstRowTop + row * RowStep, 600, RowHeight));
@@ -112,7 +114,7 @@ EntryBox* ChangeFnt::addBox(const char* name, const QString& label, int row)
 void ChangeFnt::setLeaveCheck(EntryBox* box, std::function<void()> check)
 {
     box->onLeave = [this, check = std::move(check)] {
-        pending_ = nullptr;
+        m_pending = nullptr;
         check();
     };
 }
@@ -122,9 +124,7 @@ bool ChangeFnt::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
     case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-        pending_ = static_cast<EntryBox*>(watched);
-        break;
+    case QEvent::MouseButtonPress: m_pending = static_cast<EntryBox*>(watched); break;
     default:
         break;
     }
@@ -142,49 +142,41 @@ EntryBox* ChangeFnt::addNumberBox(const char* name, const QString& label, int ro
 
 void ChangeFnt::leaveNumberBox(EntryBox* box, int high, int message)
 {
-    SharedState& s = ctx_.state();
-    const double v = Val(box->text());
-    if (v < 1 || v > high) {
-        ctx_.app.message(message);
-        box->setText(twoPlaces(high));
-        s.InputState = 0;
-    } else if (s.InputState == 1) {
-        box->setText(twoPlaces(v));
-        s.InputState = 0;
-    }
-    ctx_.app.feedback.clearClipboard();
+    // A value out of range becomes the range's top.
+    box->setText(LeaveNumberBox(m_ctx.app, box->text(), {1, high}, message, high).text);
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void ChangeFnt::leaveSymbol()
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     if (s.InputState == 1) {
         InSy->setText(RJustify(InSy->text(), 2));
         s.InputState = 0;
     }
-    ctx_.app.feedback.clearClipboard();
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void ChangeFnt::exitFonts()
 {
-    if (leaving_)
+    if (m_leaving)
         return;
     // The values written must have passed their box's check, also when the button was
     // pressed by its shortcut or without a focus change reaching the box.
     ExitFonts->setFocus(Qt::OtherFocusReason);
-    if (pending_)
-        pending_->onLeave();
-    leaving_ = true;
+    if (m_pending)
+        m_pending->onLeave();
+    m_leaving = true;
 
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     s.PersPicks = CInt(Val(InNumChoices->text()));
     s.PersHigh = CInt(Val(InHiNum->text()));
     s.PersEntries = CInt(Val(InNumLines->text()));
     s.CurrSym = InSy->text().trimmed();
     // A failed write is not reported: the settings stay in effect until the program ends.
-    Settings::WriteSettings(s, ctx_.app.settingsFile());
+    Settings::WriteSettings(s, m_ctx.app.settingsFile());
 
-    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    m_ctx.nav.setCaption(Program::MenuCaption);
     accept();
 }
 

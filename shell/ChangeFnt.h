@@ -29,7 +29,7 @@ private:
     void leaveSymbol();
     void exitFonts();
 
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     EntryBox* InNumChoices;
     EntryBox* InHiNum;
     EntryBox* InNumLines;
@@ -37,6 +37,6 @@ private:
     EntryBox* InMyName;
     QPushButton* ExitFonts;
     // The box typed or clicked into whose leave check has not run yet.
-    EntryBox* pending_ = nullptr;
-    bool leaving_ = false;
+    EntryBox* m_pending = nullptr;
+    bool m_leaving = false;
 };

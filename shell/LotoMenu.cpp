@@ -3,10 +3,11 @@
 #include "core/App.h"
 #include "core/DatabaseFiles.h"
 #include "core/Names.h"
+#include "core/Program.h"
+#include "database/engine/DatabasePrintout.h"
 #include "platform/HelpViewer.h"
 #include "platform/Twips.h"
 #include "platform/WindowContext.h"
-#include "shell/engine/DatabasePrintout.h"
 
 #include <QFont>
 #include <QLabel>
@@ -22,13 +23,14 @@ constexpr int HelpContext = 2;
 } // namespace
 
 LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx)
+    : QWidget(parent)
+    , m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("LotoMenu"));
+    setObjectName(WindowName::LotoMenu);
     setAutoFillBackground(true);
     setFixedSize(Twips::size(9480, 6405));
 
-    Label2 = new QLabel(QStringLiteral("Qorvane Lottery System"), this);
+    Label2 = new QLabel(Program::Name, this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont bannerFont(QStringLiteral("MS Serif"), 22, QFont::Bold);
     // Where that face is not installed, any serif face stands in for it.
@@ -66,13 +68,13 @@ LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
     connect(addButton("ShowGraph1", QStringLiteral("Show &Graphs"), 0, 4), &QPushButton::clicked, this, &LotoMenu::showGraph);
     connect(addButton("InvTrack", QStringLiteral("&Investment Tracker"), 0, 5), &QPushButton::clicked, this, &LotoMenu::invTrack);
     connect(addButton("PtrFnt", QStringLiteral("Persona&lize Settings"), 0, 6), &QPushButton::clicked, this,
-            [this] { runModalThenMenu(QStringLiteral("ChangeFnt")); });
+            [this] { runModalThenMenu(WindowName::ChangeFnt); });
     connect(addButton("LoadFile", QStringLiteral("&Open a File from Disk"), 1, 0), &QPushButton::clicked, this, &LotoMenu::loadFile);
     connect(addButton("SaveFile", QStringLiteral("&Save File to Disk"), 1, 1), &QPushButton::clicked, this, &LotoMenu::saveFile);
     connect(addButton("PrintDbase", QStringLiteral("Print &Current Database"), 1, 2), &QPushButton::clicked, this, &LotoMenu::printDbase);
     connect(addButton("HowtoUse", QStringLiteral("How to &Use the Program"), 1, 3), &QPushButton::clicked, this, &LotoMenu::howToUse);
     connect(addButton("AboutMe", QStringLiteral("&About..."), 1, 4), &QPushButton::clicked, this,
-            [this] { runModalThenMenu(QStringLiteral("AboutBox")); });
+            [this] { runModalThenMenu(WindowName::AboutBox); });
     connect(addButton("OddsFair", QStringLiteral("O&dds and Fairness"), 1, 5), &QPushButton::clicked, this, [this] { openTool(WindowName::OddsWindow); });
     connect(addButton("Exit1Butt", QStringLiteral("E&xit from Program"), 1, 6), &QPushButton::clicked, this, &LotoMenu::exitProgram);
 }
@@ -87,116 +89,120 @@ QPushButton* LotoMenu::addButton(const char* name, const QString& caption, int c
 
 void LotoMenu::refreshLabels()
 {
-    const SharedState& s = ctx_.state();
+    const SharedState& s = m_ctx.state();
     MyName->setText(s.UserName);
     MyName->setVisible(!s.UserName.isEmpty());
-    InfoLabel->setText(QStringLiteral(" File in Memory \n  ") + s.DbTitle + QStringLiteral("  "));
+    // A title too long for the label is shortened at its end; centred, it would lose both ends.
+    const QString pad = QStringLiteral("  ");
+    const int room = InfoLabel->contentsRect().width() - InfoLabel->fontMetrics().horizontalAdvance(pad + pad);
+    const QString title = InfoLabel->fontMetrics().elidedText(s.DbTitle, Qt::ElideRight, room);
+    InfoLabel->setText(QStringLiteral(" File in Memory \n") + pad + title + pad);
     InfoLabel->setVisible(!s.DbTitle.isEmpty());
 }
 
 bool LotoMenu::hasRecords()
 {
-    if (ctx_.state().NumRecs >= 1)
+    if (m_ctx.state().NumRecs >= 1)
         return true;
-    ctx_.app.message(44);
+    m_ctx.app.message(Msg::NoRecordsToWorkWith);
     return false;
 }
 
 void LotoMenu::runModalThenMenu(const QString& name)
 {
-    if (!ctx_.nav.isRegistered(name))
+    if (!m_ctx.nav.isRegistered(name))
         return;
     hide();
-    ctx_.nav.openModal(name);
-    ctx_.nav.showMenu();
+    m_ctx.nav.openModal(name);
+    m_ctx.nav.showMenu();
 }
 
 void LotoMenu::openTool(const QString& name)
 {
-    if (!ctx_.nav.open(name))
-        ctx_.nav.showMenu();
+    if (!m_ctx.nav.open(name))
+        m_ctx.nav.showMenu();
 }
 
 void LotoMenu::pickForm()
 {
-    if (ctx_.nav.isRegistered(QStringLiteral("Lottery")))
-        openTool(QStringLiteral("Lottery"));
+    if (m_ctx.nav.isRegistered(WindowName::Lottery))
+        openTool(WindowName::Lottery);
 }
 
 void LotoMenu::dbaseForm()
 {
-    if (!ctx_.nav.isRegistered(QStringLiteral("LDbase")))
+    if (!m_ctx.nav.isRegistered(WindowName::LDbase))
         return;
     hide();
     // The database window puts the pointer back once its grids are built.
-    ctx_.app.feedback.setBusy(true);
-    openTool(QStringLiteral("LDbase"));
+    m_ctx.app.feedback.setBusy(true);
+    openTool(WindowName::LDbase);
 }
 
 void LotoMenu::checkWin()
 {
-    if (hasRecords() && ctx_.nav.isRegistered(QStringLiteral("LCheckWin")))
-        openTool(QStringLiteral("LCheckWin"));
+    if (hasRecords() && m_ctx.nav.isRegistered(WindowName::LCheckWin))
+        openTool(WindowName::LCheckWin);
 }
 
 void LotoMenu::selectRec()
 {
-    if (!hasRecords() || !ctx_.nav.isRegistered(QStringLiteral("Extract")))
+    if (!hasRecords() || !m_ctx.nav.isRegistered(WindowName::Extract))
         return;
     hide();
-    ctx_.nav.openModal(QStringLiteral("Extract"));
-    openTool(QStringLiteral("LDbase"));
+    m_ctx.nav.openModal(WindowName::Extract);
+    openTool(WindowName::LDbase);
 }
 
 void LotoMenu::showGraph()
 {
-    if (!hasRecords() || !ctx_.nav.isRegistered(QStringLiteral("LGraph")))
+    if (!hasRecords() || !m_ctx.nav.isRegistered(WindowName::LGraph))
         return;
-    ctx_.state().GraphCaller = 1;
-    openTool(QStringLiteral("LGraph"));
+    m_ctx.state().GraphCaller = GraphFrom::Menu;
+    openTool(WindowName::LGraph);
 }
 
 void LotoMenu::invTrack()
 {
-    if (ctx_.nav.isRegistered(QStringLiteral("LInvTrack")))
-        openTool(QStringLiteral("LInvTrack"));
+    if (m_ctx.nav.isRegistered(WindowName::LInvTrack))
+        openTool(WindowName::LInvTrack);
 }
 
 void LotoMenu::printDbase()
 {
-    PrintDbase(ctx_.app);
+    PrintDbase(m_ctx.app);
 }
 
 void LotoMenu::loadFile()
 {
     hide();
-    if (LoadDatabaseFile(ctx_.app) == LoadedAs::DrawHistory) {
-        if (ctx_.nav.isRegistered(WindowName::ImportPreview))
-            ctx_.nav.openModal(WindowName::ImportPreview);
-        ctx_.state().ImportBytes.clear();
-        ctx_.state().ImportPath.clear();
+    if (LoadDatabaseFile(m_ctx.app) == LoadedAs::DrawHistory) {
+        if (m_ctx.nav.isRegistered(WindowName::ImportPreview))
+            m_ctx.nav.openModal(WindowName::ImportPreview);
+        m_ctx.state().ImportBytes.clear();
+        m_ctx.state().ImportPath.clear();
     }
     // The database window comes up after a cancel too, with whatever is in memory.
-    openTool(QStringLiteral("LDbase"));
+    openTool(WindowName::LDbase);
 }
 
 void LotoMenu::saveFile()
 {
     hide();
-    SaveDatabaseFile(ctx_.app);
-    ctx_.nav.showMenu();
+    SaveDatabaseFile(m_ctx.app);
+    m_ctx.nav.showMenu();
 }
 
 void LotoMenu::howToUse()
 {
-    HelpViewer::showHelp(ctx_, HelpContext);
+    HelpViewer::showHelp(m_ctx, HelpContext);
 }
 
 void LotoMenu::exitProgram()
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     if (s.DbChanged == 1 && s.NumRecs != 0) {
-        if (!ctx_.app.mayDiscardRecords())
+        if (!m_ctx.app.mayDiscardRecords())
             return;
         s.DbChanged = 0;
     }

@@ -40,7 +40,7 @@ private:
     void howToUse();
     void exitProgram();
 
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     QLabel* Label2;
     QLabel* MyName;
     QLabel* InfoLabel;

@@ -16,14 +16,16 @@ constexpr int StartHeight = 6870;
 } // namespace
 
 MDIContainer::MDIContainer(App& app, QWidget* parent)
-    : QMainWindow(parent), app_(app), client_(new QWidget(this))
+    : QMainWindow(parent)
+    , m_app(app)
+    , m_client(new QWidget(this))
 {
     setObjectName(QStringLiteral("MDIContainer"));
-    client_->setObjectName(QStringLiteral("ClientArea"));
+    m_client->setObjectName(QStringLiteral("ClientArea"));
     // The grey of an empty frame, so the hidden borders of tool windows blend in.
-    client_->setAutoFillBackground(true);
-    client_->setBackgroundRole(QPalette::Dark);
-    setCentralWidget(client_);
+    m_client->setAutoFillBackground(true);
+    m_client->setBackgroundRole(QPalette::Dark);
+    setCentralWidget(m_client);
     resize(Twips::size(StartWidth, StartHeight));
 }
 
@@ -39,12 +41,12 @@ void MDIContainer::placeInitially()
 
 void MDIContainer::setActiveChild(QWidget* child)
 {
-    active_ = child;
+    m_active = child;
 }
 
 bool MDIContainer::placeChild(QWidget* child, const QString& name)
 {
-    return moveChild(child, Placement::childPosition(name, app_.state.FrameClass));
+    return moveChild(child, Placement::childPosition(name, m_app.state.FrameClass));
 }
 
 bool MDIContainer::moveChild(QWidget* child, QPoint twips)
@@ -59,10 +61,10 @@ bool MDIContainer::moveChild(QWidget* child, QPoint twips)
 
 void MDIContainer::frameResized(int outerHeightTwips)
 {
-    app_.state.FrameClass = Placement::frameClassFor(outerHeightTwips);
+    m_app.state.FrameClass = Placement::frameClassFor(outerHeightTwips);
     // A window may have brought back another one it had hidden; then that is the active one.
-    if (!active_ || !active_->isVisible()) {
-        const QObjectList& children = client_->children();
+    if (!m_active || !m_active->isVisible()) {
+        const QObjectList& children = m_client->children();
         for (auto it = children.crbegin(); it != children.crend(); ++it) {
             auto* w = qobject_cast<QWidget*>(*it);
             if (w && w->isVisible()) {
@@ -71,13 +73,13 @@ void MDIContainer::frameResized(int outerHeightTwips)
             }
         }
     }
-    if (active_ && !moveChild(active_, Placement::resizePosition(app_.state.FrameClass)))
-        app_.dialogs.plainMessage(QStringLiteral(" error "));
+    if (m_active && !moveChild(m_active, Placement::resizePosition(m_app.state.FrameClass)))
+        m_app.dialogs.plainMessage(QStringLiteral(" error "));
 }
 
 void MDIContainer::endProgram()
 {
-    ending_ = true;
+    m_ending = true;
     close();
 }
 
@@ -89,11 +91,11 @@ void MDIContainer::resizeEvent(QResizeEvent* event)
 
 void MDIContainer::closeEvent(QCloseEvent* event)
 {
-    SharedState& s = app_.state;
+    SharedState& s = m_app.state;
     // A tool window with unsaved work of its own (the investment sheet) asks first; a
     // close event only asks it, the window itself stays until the program ends.
-    if (!ending_) {
-        for (QObject* child : client_->children()) {
+    if (!m_ending) {
+        for (QObject* child : m_client->children()) {
             auto* window = qobject_cast<QWidget*>(child);
             if (!window || !window->isVisible())
                 continue;
@@ -105,14 +107,14 @@ void MDIContainer::closeEvent(QCloseEvent* event)
             }
         }
     }
-    if (!ending_ && s.DbChanged == 1 && s.NumRecs != 0) {
-        if (!app_.mayDiscardRecords()) {
+    if (!m_ending && s.DbChanged == 1 && s.NumRecs != 0) {
+        if (!m_app.mayDiscardRecords()) {
             event->ignore();
             return;
         }
         s.DbChanged = 0;
     }
-    ending_ = true;
+    m_ending = true;
     event->accept();
     Q_EMIT programEnded();
 }

@@ -14,14 +14,14 @@ public:
     explicit MDIContainer(App& app, QWidget* parent = nullptr);
 
     // The parent of every tool window and of the menu.
-    QWidget* clientArea() const { return client_; }
+    QWidget* clientArea() const { return m_client; }
 
     // Moves the frame to the screen's top-left corner at its starting outer size.
     void placeInitially();
 
     // The window a resize re-places; the navigator sets it whenever it shows one.
     void setActiveChild(QWidget* child);
-    QWidget* activeChild() const { return active_; }
+    QWidget* activeChild() const { return m_active; }
 
     // PlaceChild: moves a tool window to its position for the current size class.
     // False when the window is minimised or maximised and so cannot be moved.
@@ -43,8 +43,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    App& app_;
-    QWidget* client_;
-    QPointer<QWidget> active_;
-    bool ending_ = false;
+    App& m_app;
+    QWidget* m_client;
+    QPointer<QWidget> m_active;
+    bool m_ending = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/ShellNavigator.h"
 
 #include "core/App.h"
+#include "core/Program.h"
 #include "shell/LotoMenu.h"
 #include "shell/MDIContainer.h"
 #include "shell/StartUp.h"
@@ -8,56 +9,59 @@
 #include <QDialog>
 
 ShellNavigator::ShellNavigator(App& app)
-    : app_(app), context_{app, *this}, frame_(std::make_unique<MDIContainer>(app))
+    : m_app(app)
+    , m_context{app, *this}
+    , m_frame(std::make_unique<MDIContainer>(app))
 {
-    menu_ = new LotoMenu(context_, frame_->clientArea());
-    QObject::connect(menu_, &LotoMenu::exitRequested, frame_.get(), &MDIContainer::endProgram);
+    m_menu = new LotoMenu(m_context, m_frame->clientArea());
+    QObject::connect(m_menu, &LotoMenu::exitRequested, m_frame.get(), &MDIContainer::endProgram);
 }
 
 ShellNavigator::~ShellNavigator() = default;
 
 void ShellNavigator::start()
 {
-    StartUp(app_, *this);
+    StartUp(m_app, *this);
     showMenu();
-    frame_->show();
-    frame_->placeInitially();
+    m_frame->show();
+    m_frame->placeInitially();
     // The first resize moved the menu as the active window; its activation then
     // places it by its own row.
-    frame_->placeChild(menu_, menu_->objectName());
+    m_frame->placeChild(m_menu, m_menu->objectName());
 }
 
 void ShellNavigator::addWindow(const QString& name, WindowFactory make)
 {
-    windows_.insert(name, std::move(make));
+    m_windows.insert(name, std::move(make));
 }
 
 void ShellNavigator::addModal(const QString& name, WindowFactory make)
 {
-    modals_.insert(name, std::move(make));
+    m_modals.insert(name, std::move(make));
 }
 
 bool ShellNavigator::isRegistered(const QString& windowName) const
 {
-    return windows_.contains(windowName) || modals_.contains(windowName);
+    return m_windows.contains(windowName) || m_modals.contains(windowName);
 }
 
 bool ShellNavigator::open(const QString& windowName)
 {
-    const auto it = windows_.constFind(windowName);
-    if (it == windows_.constEnd())
+    const auto it = m_windows.constFind(windowName);
+    if (it == m_windows.constEnd())
         return false;
-    QWidget* window = (*it)(context_, frame_->clientArea());
+    startFresh();
+    QWidget* window = (*it)(m_context, m_frame->clientArea());
     if (!window)
         return false;
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (window->objectName().isEmpty())
         window->setObjectName(windowName);
-    menu_->hide();
-    tool_ = window;
-    frame_->setActiveChild(window);
+    m_menu->hide();
+    m_tool = window;
+    m_frame->setActiveChild(window);
     window->show();
-    frame_->placeChild(window, windowName);
+    m_frame->placeChild(window, windowName);
     window->raise();
     window->activateWindow();
     return true;
@@ -66,18 +70,18 @@ bool ShellNavigator::open(const QString& windowName)
 bool ShellNavigator::showAgain(const QString& windowName)
 {
     QWidget* window = nullptr;
-    for (QObject* child : frame_->clientArea()->children()) {
+    for (QObject* child : m_frame->clientArea()->children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (w && w != menu_ && w->objectName() == windowName && !w->isVisible())
+        if (w && w != m_menu && w->objectName() == windowName && !w->isVisible())
             window = w;
     }
     if (!window)
         return false;
-    menu_->hide();
-    tool_ = window;
-    frame_->setActiveChild(window);
+    m_menu->hide();
+    m_tool = window;
+    m_frame->setActiveChild(window);
     window->show();
-    frame_->placeChild(window, windowName);
+    m_frame->placeChild(window, windowName);
     window->raise();
     window->activateWindow();
     return true;
@@ -85,10 +89,11 @@ bool ShellNavigator::showAgain(const QString& windowName)
 
 bool ShellNavigator::openModal(const QString& windowName)
 {
-    const auto it = modals_.constFind(windowName);
-    if (it == modals_.constEnd())
+    const auto it = m_modals.constFind(windowName);
+    if (it == m_modals.constEnd())
         return false;
-    QPointer<QWidget> window = (*it)(context_, frame_.get());
+    startFresh();
+    QPointer<QWidget> window = (*it)(m_context, m_frame.get());
     auto* dialog = qobject_cast<QDialog*>(window.data());
     if (!dialog) {
         delete window.data();
@@ -102,23 +107,30 @@ bool ShellNavigator::openModal(const QString& windowName)
     return true;
 }
 
+void ShellNavigator::startFresh()
+{
+    // A window's first box must replace its old value on the first key, whatever the
+    // window left before it did with the shared flag.
+    m_app.state.InputState = 0;
+}
+
 void ShellNavigator::showMenu()
 {
-    tool_ = nullptr;
-    menu_->refreshLabels();
-    frame_->setActiveChild(menu_);
-    menu_->show();
-    frame_->placeChild(menu_, menu_->objectName());
-    menu_->raise();
-    setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    m_tool = nullptr;
+    m_menu->refreshLabels();
+    m_frame->setActiveChild(m_menu);
+    m_menu->show();
+    m_frame->placeChild(m_menu, m_menu->objectName());
+    m_menu->raise();
+    setCaption(Program::MenuCaption);
 }
 
 void ShellNavigator::setCaption(const QString& caption)
 {
-    frame_->setWindowTitle(caption);
+    m_frame->setWindowTitle(caption);
 }
 
 QWidget* ShellNavigator::frame() const
 {
-    return frame_.get();
+    return m_frame.get();
 }

@@ -35,18 +35,20 @@ public:
     void setCaption(const QString& caption) override;
     QWidget* frame() const override;
 
-    MDIContainer* container() const { return frame_.get(); }
-    LotoMenu* menu() const { return menu_; }
-    WindowContext& context() { return context_; }
+    MDIContainer* container() const { return m_frame.get(); }
+    LotoMenu* menu() const { return m_menu; }
+    WindowContext& context() { return m_context; }
     // The tool window open now, or null while the menu is shown.
-    QWidget* toolWindow() const { return tool_; }
+    QWidget* toolWindow() const { return m_tool; }
 
 private:
-    App& app_;
-    WindowContext context_;
-    std::unique_ptr<MDIContainer> frame_;
-    LotoMenu* menu_ = nullptr;
-    QPointer<QWidget> tool_;
-    QHash<QString, WindowFactory> windows_;
-    QHash<QString, WindowFactory> modals_;
+    void startFresh();
+
+    App& m_app;
+    WindowContext m_context;
+    std::unique_ptr<MDIContainer> m_frame;
+    LotoMenu* m_menu = nullptr;
+    QPointer<QWidget> m_tool;
+    QHash<QString, WindowFactory> m_windows;
+    QHash<QString, WindowFactory> m_modals;
 };

@@ -1,6 +1,7 @@
 #include "shell/ShellWindows.h"
 
 #include "checkwin/CheckWinWindows.h"
+#include "core/Names.h"
 #include "database/DatabaseWindows.h"
 #include "graph/GraphWindows.h"
 #include "hotcold/HotColdWindows.h"
@@ -12,9 +13,9 @@
 
 void registerShellWindows(WindowRegistry& registry)
 {
-    registry.addModal(QStringLiteral("ChangeFnt"),
+    registry.addModal(WindowName::ChangeFnt,
                       [](WindowContext& ctx, QWidget* parent) { return new ChangeFnt(ctx, parent); });
-    registry.addModal(QStringLiteral("AboutBox"),
+    registry.addModal(WindowName::AboutBox,
                       [](WindowContext& ctx, QWidget* parent) { return new AboutBox(ctx, parent); });
     registerDatabaseWindows(registry);
     registerGraphWindows(registry);

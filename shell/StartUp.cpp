@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/DatabaseFiles.h"
 #include "core/Names.h"
+#include "core/Program.h"
 #include "core/ProgramFolders.h"
 #include "core/Settings.h"
 #include "platform/Navigator.h"
@@ -12,7 +13,7 @@
 
 void StartUp(App& app, Navigator& nav)
 {
-    nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    nav.setCaption(Program::MenuCaption);
     SharedState& s = app.state;
     s.sizeTables();
     Settings::ReadSettings(s, app.settingsFile());

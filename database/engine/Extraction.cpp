@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/Names.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
 
@@ -18,7 +19,7 @@ QString LowRecNoLeave(App& app, const QString& lowText)
     QString text = lowText.trimmed().isEmpty() ? QStringLiteral("1") : lowText;
     const double v = Val(text);
     if (v < 1 || v > s.NumRecs) {
-        app.message(43, Str(s.NumRecs), QStringLiteral(" 1"));
+        app.message(Msg::MustBeBetween, Str(s.NumRecs), QStringLiteral(" 1"));
         text = RecNoText(1);
         s.InputState = 0;
     }
@@ -40,7 +41,7 @@ HighRecNoResult HighRecNoLeave(App& app, const QString& highText, const QString&
         out.lowText = QStringLiteral("1");
     const double v = Val(out.highText);
     if (v < 1 || v > s.NumRecs) {
-        app.message(43, Str(s.NumRecs), Str(s.ExtLow));
+        app.message(Msg::MustBeBetween, Str(s.NumRecs), Str(s.ExtLow));
         out.highText = RecNoText(s.NumRecs);
         s.InputState = 0;
     }
@@ -56,7 +57,7 @@ bool ExtractRecords(App& app)
 {
     SharedState& s = app.state;
     if (s.ExtLow > s.ExtHigh) {
-        app.message(47);
+        app.message(Msg::LowAboveHigh);
         return false;
     }
     app.feedback.setBusy(true);

@@ -1,6 +1,7 @@
 #include "database/engine/RecordRules.h"
 
 #include "core/Cell.h"
+#include "core/Names.h"
 #include "core/SharedState.h"
 #include "core/ShortDate.h"
 
@@ -48,10 +49,10 @@ RowCheck checkNumbers(const SharedState& state, const NewRow& row, int belowOneM
 {
     for (const QString& box : row.numbers) {
         if (isEmptyBox(box))
-            return {29, {}, false};
+            return {Msg::MissingNumber, {}, false};
         const double v = Val(box);
         if (v > state.HighNum)
-            return {5, box, false};
+            return {Msg::NumberTooHigh, box, false};
         if (v < 1)
             return {belowOneMessage, {}, false};
     }
@@ -108,13 +109,15 @@ QDate NextDrawDate(SharedState& state, QDate today, int* flaggedDay)
             found = true;
         }
     }
-    return last->addDays(step);
+    // A date past the last one the files can store would only be refused by Add.
+    const QDate next = last->addDays(step);
+    return next <= LastStorableDate ? next : QDate();
 }
 
 RowCheck AddButtonCheck(const NewRow& row, bool allowDup)
 {
     if (row.numbers.isEmpty() || Val(row.numbers.first()) == 0)
-        return {36, {}, false};
+        return {Msg::NoRecordToAdd, {}, false};
     if (!allowDup) {
         for (int i = 0; i < row.numbers.size(); ++i) {
             const double a = Val(row.numbers[i]);
@@ -122,7 +125,7 @@ RowCheck AddButtonCheck(const NewRow& row, bool allowDup)
                 continue;
             for (int j = i + 1; j < row.numbers.size(); ++j) {
                 if (Val(row.numbers[j]) == a)
-                    return {37, {}, false};
+                    return {Msg::DuplicateNumbers, {}, false};
             }
         }
     }
@@ -133,26 +136,26 @@ RowCheck AddRecCheck(const SharedState& state, const NewRow& row)
 {
     // A loaded file may already hold more than 2000 records; none may be added then.
     if (state.NumRecs >= Limits::MaxRecords)
-        return {45, {}, false};
-    if (RowCheck numbers = checkNumbers(state, row, 6); !numbers.ok())
+        return {Msg::MaxRecords, {}, false};
+    if (RowCheck numbers = checkNumbers(state, row, Msg::ZeroInDraw); !numbers.ok())
         return numbers;
     if (!ShortDate::parse(row.date))
-        return {8, {}, false};
+        return {Msg::WrongEntry, {}, false};
     return {};
 }
 
 RowCheck CorrectRecCheck(const SharedState& state, const NewRow& row, int recMode)
 {
-    if (recMode == 2 && state.NumRecs >= Limits::MaxRecords)
-        return {45, {}, false};
-    if (RowCheck numbers = checkNumbers(state, row, 38); !numbers.ok())
+    if (recMode == RecTask::Insert && state.NumRecs >= Limits::MaxRecords)
+        return {Msg::MaxRecords, {}, false};
+    if (RowCheck numbers = checkNumbers(state, row, Msg::ZeroNotAllowed); !numbers.ok())
         return numbers;
     const std::optional<QDate> typed = ShortDate::parse(row.date);
     if (!typed)
-        return {21, {}, true};
+        return {Msg::CalculationError, {}, true};
     const std::optional<QDate> last = recordDate(state, state.NumRecs);
     if (last && *typed > *last)
-        return {39, ShortDate::format(*last), true};
+        return {Msg::DateAfterLast, ShortDate::format(*last), true};
     return {};
 }
 
@@ -224,7 +227,7 @@ bool DeleteRec(SharedState& state, int recNum)
         state.DrawData.at(recNum, 1) = Cell::date(DeleteMark);
         ok = SortRecords(state);
     }
-    state.RecMode = 0;
+    state.RecMode = RecTask::None;
     state.RecNum = 0;
     return ok;
 }

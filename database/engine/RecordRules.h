@@ -29,13 +29,17 @@ struct RowCheck {
     bool ok() const { return message == 0; }
 };
 
+// The last date a database file can hold.
+inline const QDate LastStorableDate{9999, 12, 31};
+
 // Weekday number of the database: 1 = Sunday .. 7 = Saturday.
 int DbWeekday(QDate date);
 
 // The date of the next draw after the most recent record, from the draw-day flags
 // DbSetup(1..7, 1). With no readable last date it is today, and today's weekday becomes
 // a draw day (DbSetup(wd, 1) = wd); *flaggedDay then receives wd (else 0) so the
-// window can tick DaysofWeek(wd - 1).
+// window can tick DaysofWeek(wd - 1). After a record on or near LastStorableDate there is
+// no next date: the result is then an invalid QDate and the date box stays empty.
 QDate NextDrawDate(SharedState& state, QDate today, int* flaggedDay = nullptr);
 
 // The Add Record button's own checks, before any mode: 36 when the first box is empty

@@ -1,4 +1,5 @@
 #include "core/App.h"
+#include "core/Program.h"
 #include "core/ProgramFolders.h"
 #include "core/ShortDate.h"
 #include "platform/ProgramFont.h"
@@ -43,7 +44,7 @@ int printAnswer(const CommandLine& command)
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("qorvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QLS_VERSION));
+    QCoreApplication::setApplicationVersion(Program::version());
     {
         // Help and version need no display, so they are answered before the window
         // system is touched; a plain application object names the program in the usage.

@@ -1,5 +1,6 @@
 // Loading and saving the draw database through the file dialog: what is asked,
 // which messages are shown, and what the shared state holds afterwards.
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include "core/AtomicFile.h"
@@ -13,18 +14,13 @@
 
 namespace {
 
-const QByteArray OldFile = "1,8,49,\"Previous\"\r\n,0\r\n,0\r\n,0\r\n,4\r\n,0\r\n,0\r\n,7\r\n,0\r\n,0\r\n,0\r\n"
-                           "1,#2003-12-31#,1,2,3,4,5,6,0,0,0,0\r\n";
+using Fixtures::writeBytes;
+
+const QByteArray OldFile = Fixtures::PreviousFile;
 
 QString samplePath()
 {
     return testDataDir() + QStringLiteral("/Sample.Lto");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QByteArray readBytes(const QString& path)

@@ -1,5 +1,6 @@
 // Saves that cannot succeed: message 14 once, the unsaved changes still marked,
 // the previous file exactly as it was and no temporary file left beside it.
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include "core/DatabaseFiles.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
-const QByteArray OldFile = "1,8,49,\"Previous\"\r\n,0\r\n,0\r\n,0\r\n,4\r\n,0\r\n,0\r\n,7\r\n,0\r\n,0\r\n,0\r\n"
-                           "1,#2003-12-31#,1,2,3,4,5,6,0,0,0,0\r\n";
+using Fixtures::writeBytes;
+
+const QByteArray OldFile = Fixtures::PreviousFile;
 
 QByteArray sha(const QByteArray& bytes)
 {
@@ -34,12 +36,6 @@ QByteArray fileHash(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return "unreadable";
     return sha(f.readAll());
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
 }
 
 QStringList entries(const QString& dir)
@@ -64,24 +60,24 @@ class SmallDisk {
 public:
     explicit SmallDisk(int kib)
     {
-        if (geteuid() != 0 || !dir_.isValid())
+        if (geteuid() != 0 || !m_dir.isValid())
             return;
         const QByteArray options = "size=" + QByteArray::number(kib) + "k,mode=0755";
-        mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, options.constData()) == 0;
     }
     ~SmallDisk()
     {
-        if (mounted_)
-            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
     }
-    bool mounted() const { return mounted_; }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-    QString root() const { return dir_.path(); }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString root() const { return m_dir.path(); }
 
     qint64 freeBytes() const
     {
         struct statvfs s {};
-        ::statvfs(QFile::encodeName(dir_.path()).constData(), &s);
+        ::statvfs(QFile::encodeName(m_dir.path()).constData(), &s);
         return qint64(s.f_bavail) * qint64(s.f_bsize);
     }
     // Leaves exactly `left` bytes free (in whole pages) by a filler file.
@@ -106,8 +102,8 @@ public:
     }
 
 private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // Files nobody should have to load, fed through the open procedure as a user would
 // meet them: what is shown, and what is left in memory afterwards.
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include "core/DatabaseFiles.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QByteArray Setup = ",0\r\n,0\r\n,0\r\n,4\r\n,0\r\n,0\r\n,7\r\n,0\r\n,0\r\n,0\r\n";
+const QByteArray Setup = Fixtures::SetupWedSat;
 const QByteArray Records = "1,#2004-01-03#,3,11,19,27,35,48,0,0,0,0\r\n"
                            "2,#2004-01-07#,5,6,20,31,40,44,0,0,0,0\r\n";
 

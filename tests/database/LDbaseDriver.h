@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include "core/ShortDate.h"
@@ -32,14 +33,7 @@ struct LDbaseDriver {
     // Records on consecutive Wednesdays from 7 Jan 2026, each {r, r+1, ...} within the range.
     void weeklyRecords(int count, int picks = 6, int high = 49)
     {
-        std::vector<std::pair<QDate, std::vector<int>>> records;
-        for (int r = 1; r <= count; ++r) {
-            std::vector<int> numbers;
-            for (int k = 0; k < picks; ++k)
-                numbers.push_back((r + k - 1) % high + 1);
-            records.emplace_back(QDate(2026, 1, 7).addDays(7 * (r - 1)), numbers);
-        }
-        t.loadRecords(picks, high, records);
+        t.loadRecords(picks, high, Fixtures::weeklyDraws(count, picks, high));
     }
 
     void flagDays(std::initializer_list<int> days)

@@ -70,6 +70,8 @@ void TestExtract::loads()
     QCOMPARE(f.t.nav.caption, QStringLiteral(" Extract"));
     QCOMPARE(f.low()->text(), QStringLiteral("   1"));
     QCOMPARE(f.high()->text(), QStringLiteral(" 120"));
+    for (QLineEdit* box : {f.low(), f.high()})
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(f.t.state.ExtLow, 1.0f);
     QCOMPARE(f.t.state.ExtHigh, 120.0f);
 }

@@ -141,7 +141,7 @@ void TestLDbaseEntry::addShowsNewestFirstAndResetsNewRow()
     LDbaseDriver d;
     d.weeklyRecords(5);
     d.flagDays({4, 7}); // Wednesday and Saturday
-    LDbase& w = d.open();
+    d.open();
     const QDate last = d.recordDate(5);
     QCOMPARE(d.date()->text(), d.us(last.addDays(3)));
 
@@ -154,7 +154,6 @@ void TestLDbaseEntry::addShowsNewestFirstAndResetsNewRow()
     QCOMPARE(int(numericValue(d.t.state.DrawData.at(6, 0))), 6);
     QCOMPARE(d.gridRow(1), QStringList({"   6", d.us(last.addDays(3)), "  7", " 23", " 41", "  3", " 18", " 30"}));
     QCOMPARE(d.date()->text(), d.us(last.addDays(7))); // Saturday -> Wednesday
-    QCOMPARE(w.NextDate, last.addDays(7));
     for (int i = 0; i < 6; ++i)
         QVERIFY(d.box(i)->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), d.box(0));
@@ -206,6 +205,8 @@ void TestLDbaseEntry::nextDrawDate_data()
     QTest::newRow("one day a week") << wed << QList<int>{4} << wed.addDays(7);
     QTest::newRow("Sat, no day ticked") << sat << QList<int>{} << sat;
     QTest::newRow("Wed, no day ticked") << wed << QList<int>{} << sat;
+    // No date after the last storable one: the box stays empty.
+    QTest::newRow("last storable day") << QDate(9999, 12, 31) << QList<int>{4, 7} << QDate();
 }
 
 void TestLDbaseEntry::nextDrawDate()

@@ -83,6 +83,10 @@ void TestRecordRules::nextDrawDate_data()
     QTest::newRow("no day, up to Saturday") << wed << QList<int>{} << false << sat;
     QTest::newRow("no day, Saturday stays") << sat << QList<int>{} << false << sat;
     QTest::newRow("typed last date") << wed << QList<int>{4, 7} << true << sat;
+    QTest::newRow("up to the last storable day")
+        << QDate(9999, 12, 29) << QList<int>{6} << false << QDate(9999, 12, 31);
+    QTest::newRow("none after the last storable day") << QDate(9999, 12, 31) << QList<int>{4, 7} << false << QDate();
+    QTest::newRow("none past it") << QDate(9999, 12, 29) << QList<int>{4} << false << QDate();
 }
 
 void TestRecordRules::nextDrawDate()

@@ -199,6 +199,22 @@ private Q_SLOTS:
         QCOMPARE(t.state.InputState, qint16(0));
     }
 
+    // A box without a leave check of its own still hands the next box a fresh start.
+    void leavingStartsTheNextBoxFresh()
+    {
+        TestApp t;
+        BoxWindow w(t.app);
+        w.second->setText(QStringLiteral("12"));
+        QTest::mouseClick(w.first, Qt::LeftButton);
+        QTest::keyClicks(w.first, QStringLiteral("3"));
+        QCOMPARE(t.state.InputState, qint16(1));
+        QTest::keyClick(w.first, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), w.second);
+        QCOMPARE(t.state.InputState, qint16(0));
+        QTest::keyClicks(w.second, QStringLiteral("5"));
+        QCOMPARE(w.second->text(), QStringLiteral("5"));
+    }
+
     void noPaste()
     {
         TestApp t;

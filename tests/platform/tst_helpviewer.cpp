@@ -2,7 +2,10 @@
 
 #include "TestApp.h"
 
+#include "platform/Twips.h"
+
 #include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -34,6 +37,38 @@ private Q_SLOTS:
         QCOMPARE(HelpViewer::showHelp(t.context, 2), viewer);
         QCOMPARE(viewer->currentTitle(), QStringLiteral("How to Use the Program"));
         viewer->close();
+    }
+
+    // The viewer is a window of its own inside the frame, which stays in sight around it,
+    // and it closes from inside by its button or by Escape.
+    void closesFromInsideAndLeavesTheFrameInSight()
+    {
+        TestApp t;
+        t.app.programFolder = testDataDir();
+        QWidget frame;
+        frame.setGeometry(QRect(QPoint(40, 30), Twips::size(9615, 6870)));
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        t.nav.frameWidget = &frame;
+
+        HelpViewer* viewer = HelpViewer::showHelp(t.context, 2);
+        QVERIFY(QTest::qWaitForWindowExposed(viewer));
+        const QRect outer = frame.frameGeometry();
+        const QRect help = viewer->frameGeometry();
+        QVERIFY2(outer.contains(help.topLeft()), "the viewer starts inside the frame");
+        QVERIFY(help.left() > outer.left() && help.top() > outer.top());
+        QVERIFY(help.width() < outer.width() && help.height() < outer.height());
+
+        auto* close = viewer->findChild<QPushButton*>(QStringLiteral("HelpClose"));
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!viewer->isVisible());
+
+        QCOMPARE(HelpViewer::showHelp(t.context, 2), viewer);
+        QVERIFY(viewer->isVisible());
+        QTest::keyClick(viewer->findChild<QListWidget*>(QStringLiteral("TopicList")), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
+        delete viewer;
     }
 
     void unknownContextShowsFirstTopic()
@@ -73,8 +108,10 @@ private Q_SLOTS:
         QVERIFY(viewer->isVisible());
         QVERIFY(!viewer->hasFile());
         QCOMPARE(viewer->currentTitle(), QString());
-        QCOMPARE(viewer->TopicList->count(), 0);
-        QVERIFY(viewer->TopicText->toPlainText().contains(HelpViewer::FileName));
+        QCOMPARE(viewer->findChild<QListWidget*>(QStringLiteral("TopicList"))->count(), 0);
+        QVERIFY(viewer->findChild<QTextBrowser*>(QStringLiteral("TopicText"))
+                    ->toPlainText()
+                    .contains(HelpViewer::FileName));
         viewer->close();
     }
 };

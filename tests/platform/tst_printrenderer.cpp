@@ -142,6 +142,52 @@ private Q_SLOTS:
         QVERIFY(linesPerSheet(f, &device, printSheetLayout().paintRectPixels(300).height()) >= lines);
     }
 
+    // Printers commonly report margins of a few points; the text keeps at least 12 mm from
+    // every edge and still holds the fullest database page on one sheet.
+    void textKeepsClearOfTheSheetEdges_data()
+    {
+        QTest::addColumn<QPageLayout>("layout");
+        QTest::addColumn<qreal>("marginMm"); // the least distance from the sheet's edges
+        const auto layout = [](QPageSize::PageSizeId size, qreal margin) {
+            return QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
+                               QPageLayout::Point);
+        };
+        QTest::newRow("letter, 10 pt printer margins") << layout(QPageSize::Letter, 10) << 12.0;
+        QTest::newRow("A4, 10 pt printer margins") << layout(QPageSize::A4, 10) << 12.0;
+        QTest::newRow("A4, no margins") << layout(QPageSize::A4, 0) << 12.0;
+        QTest::newRow("letter, 20 mm printer margins") << layout(QPageSize::Letter, 20 / 25.4 * 72) << 20.0;
+    }
+
+    void textKeepsClearOfTheSheetEdges()
+    {
+        QFETCH(QPageLayout, layout);
+        QFETCH(qreal, marginMm);
+        const int dpi = 150;
+        const QRectF full = layout.fullRectPixels(dpi);
+        const QRectF area = printTextArea(layout, dpi).translated(layout.paintRectPixels(dpi).topLeft());
+        const qreal least = marginMm / 25.4 * dpi - 0.5;
+        QVERIFY(area.left() - full.left() >= least);
+        QVERIFY(area.top() - full.top() >= least);
+        QVERIFY(full.right() - area.right() >= least);
+        QVERIFY(full.bottom() - area.bottom() >= least);
+
+        PrintPage page{{QStringLiteral("X"), QString(), QStringLiteral("X")}};
+        const QImage image = renderPageImage(page, PrintFont::CourierNew11, dpi, layout);
+        const auto ink = inkSpan(image, 0, image.height());
+        QVERIFY(ink.first >= least);
+        int firstInkRow = -1;
+        for (int y = 0; y < image.height() && firstInkRow < 0; ++y)
+            if (inkSpan(image, y, y + 1).first >= 0)
+                firstInkRow = y;
+        QVERIFY(firstInkRow >= least);
+
+        QImage device(10, 10, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        QVERIFY(linesPerSheet(PrintFont::CourierNew11, &device, area.height()) >= 59);
+        QVERIFY(linesPerSheet(PrintFont::Standard, &device, area.height()) >= 56);
+    }
+
     void sheetsKeepEveryLine()
     {
         QStringList longPage;

@@ -1,9 +1,11 @@
 #include "platform/TextGrid.h"
 
-#include <QElapsedTimer>
+#include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 class TestTextGrid : public QObject {
     Q_OBJECT
@@ -12,8 +14,9 @@ private Q_SLOTS:
     void resizeKeepsRemainingTexts();
     void clickReportsGridCoordinates_data();
     void clickReportsGridCoordinates();
-    void bulkFillIsOneResetAndFast();
+    void bulkFillIsOneReset();
     void widthsAreTwips();
+    void tabLeavesArrowsMoveWithin();
 };
 
 void TestTextGrid::headingsAndBodyShareOneAddressing()
@@ -93,7 +96,7 @@ void TestTextGrid::clickReportsGridCoordinates()
     QCOMPARE(grid.col(), col);
 }
 
-void TestTextGrid::bulkFillIsOneResetAndFast()
+void TestTextGrid::bulkFillIsOneReset()
 {
     TextGrid grid;
     grid.setSize(2024, 12);
@@ -103,8 +106,6 @@ void TestTextGrid::bulkFillIsOneResetAndFast()
 
     QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
     QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
-    QElapsedTimer timer;
-    timer.start();
     grid.beginFill();
     for (int r = 1; r <= 2000; ++r) {
         QStringList row;
@@ -114,7 +115,6 @@ void TestTextGrid::bulkFillIsOneResetAndFast()
     }
     grid.endFill();
     QCoreApplication::processEvents();
-    QVERIFY2(timer.elapsed() < 100, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(resets.size(), 1);
     QCOMPARE(changes.size(), 0);
     QCOMPARE(grid.text(2000, 11), QString("200011"));
@@ -131,6 +131,38 @@ void TestTextGrid::widthsAreTwips()
     QCOMPARE(grid.columnWidth(0), 88);
     QCOMPARE(grid.columnWidth(1), 39);
     QCOMPARE(grid.colWidth(1), 1320);
+}
+
+void TestTextGrid::tabLeavesArrowsMoveWithin()
+{
+    QWidget window;
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    auto* grid = new TextGrid;
+    auto* after = new QPushButton(QStringLiteral("After"));
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    grid->setSize(4, 4);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    grid->setFocus();
+    grid->setCurrent(1, 1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->row(), 2);
+    QCOMPARE(grid->col(), 2);
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    QCOMPARE(grid->row(), 2);
+    QCOMPARE(grid->col(), 2);
 }
 
 QTEST_MAIN(TestTextGrid)

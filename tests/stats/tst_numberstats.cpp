@@ -1,4 +1,5 @@
 #include "stats/NumberStats.h"
+#include "stats/TopNumbers.h"
 
 #include "TestApp.h"
 
@@ -35,6 +36,8 @@ QList<int> sortedNumbers(const SharedState& s, int high)
 class TestNumberStats : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void topNumbersCaption_data();
+    void topNumbersCaption();
     void calcNumStat_data();
     void calcNumStat();
     void unusedRowsStayZero();
@@ -193,6 +196,42 @@ void TestNumberStats::sortCarriesStatistics()
     QCOMPARE(sortedNumbers(t.state, 5), (QList<int>{9, 2, 3, 1, 4}));
     for (int k = 1; k <= 16; ++k)
         QCOMPARE(t.state.NumStatA.at(k, 1), t.state.NumStat.at(t.state.NumStatA.at(k, 0), 1));
+}
+
+void TestNumberStats::topNumbersCaption_data()
+{
+    QTest::addColumn<float>("countMode");
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("numbers"); // TopText(2)
+
+    QTest::newRow("counts") << 1.0f << threeDraws()
+                            << "Showing the count of times numbers drawn. Top  3 =   3   2   4  "
+                            << " 3   2   4  ";
+    QTest::newRow("draws since") << 0.0f << threeDraws()
+                                 << "Number of draws since last drawn/not drawn. Top  3 =   1   2   3  "
+                                 << " 1   2   3  ";
+    QTest::newRow("no records") << 1.0f << Records{} << ""
+                                << "";
+}
+
+void TestNumberStats::topNumbersCaption()
+{
+    QFETCH(float, countMode);
+    QFETCH(Records, records);
+    QFETCH(QString, caption);
+    QFETCH(QString, numbers);
+
+    TestApp t;
+    t.loadRecords(3, 5, records);
+    t.state.CountMode = countMode;
+    t.state.TopText = QStringList(4, QString());
+    CalcNumStat(t.state);
+    SortNumStat(t.state);
+    QCOMPARE(TopNumbersCaption(t.state), caption);
+    QCOMPARE(t.state.TopText.value(2), numbers);
+    if (!caption.isEmpty())
+        QVERIFY(caption.startsWith(t.state.TopText.value(1)));
 }
 
 QTEST_MAIN(TestNumberStats)

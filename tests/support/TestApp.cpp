@@ -1,6 +1,7 @@
 #include "TestApp.h"
 
 #include "core/Messages.h"
+#include "core/Names.h"
 #include "core/PrintDocument.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ void ScriptedDialogs::askQuestion(SharedState& state)
     questions << state.YesNoMode;
     questionTexts << Messages::questionText(state);
     if (!questionAnswers.isEmpty())
-        state.YesNoMode = questionAnswers.dequeue() ? 6 : 0;
+        state.YesNoMode = questionAnswers.dequeue() ? Question::Yes : Question::No;
 }
 
 QString ScriptedDialogs::chooseFile(const FileDialogRequest& request)

@@ -1,7 +1,8 @@
-#include "shell/engine/DatabasePrintout.h"
+#include "database/engine/DatabasePrintout.h"
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/Names.h"
 #include "core/PrintDocument.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int PrintLineCount = 9; // PrintLines(0..8)
 constexpr int TableBlock = 18;    // numbers per pair of table lines
-constexpr int MaxNumber = 60;
+constexpr int MaxNumber = Limits::MaxHighNum;
 
 void pageHeading(PrintDocument& doc, const QString& title, const QString& underline)
 {
@@ -39,10 +40,10 @@ void PrintDbase(App& app)
     SharedState& s = app.state;
     s.PrintLines = QStringList(PrintLineCount, QString());
     if (s.NumRecs < 1) {
-        app.message(44);
+        app.message(Msg::NoRecordsToWorkWith);
         return;
     }
-    if (!app.ask(1))
+    if (!app.ask(Question::ContinuePrint))
         return;
 
     PrintDocument doc;

@@ -3,7 +3,7 @@
 #include "core/PrintDocument.h"
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
-#include "shell/engine/DatabasePrintout.h"
+#include "database/engine/DatabasePrintout.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -38,16 +38,13 @@ class TestDatabasePrintout : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        ShortDate::useLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
+    void initTestCase() { ShortDate::useLocale(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void smallDatabasePrintsExactly()
     {
         TestApp t;
-        t.loadRecords(6, 49, {{QDate(2024, 1, 3), {1, 7, 12, 23, 41, 49}},
-                              {QDate(2024, 11, 16), {3, 9, 18, 30, 44, 45}}});
+        t.loadRecords(6, 49,
+                      {{QDate(2024, 1, 3), {1, 7, 12, 23, 41, 49}}, {QDate(2024, 11, 16), {3, 9, 18, 30, 44, 45}}});
         // Columns from NumCols on hold stray values that must never appear.
         t.state.DrawData.at(1, 8) = Cell::number(99);
         t.state.DrawData.at(2, 11) = Cell::number(98);
@@ -106,7 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<QList<int>>("questions");
 
-        QTest::newRow("no records: message 44, no question") << 0 << QList<bool>{true} << QList<int>{44} << QList<int>{};
+        QTest::newRow("no records: message 44, no question")
+            << 0 << QList<bool>{true} << QList<int>{44} << QList<int>{};
         QTest::newRow("answer no") << 3 << QList<bool>{false} << QList<int>{} << QList<int>{1};
         QTest::newRow("question closed unanswered") << 3 << QList<bool>{} << QList<int>{} << QList<int>{1};
     }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// Records and files that many tests start from.
+namespace Fixtures {
+
+using DrawRecords = std::vector<std::pair<QDate, std::vector<int>>>;
+
+// The ten draw-day lines of a .Lto file with Wednesday and Saturday ticked.
+inline const QByteArray SetupWedSat = ",0\r\n,0\r\n,0\r\n,4\r\n,0\r\n,0\r\n,7\r\n,0\r\n,0\r\n,0\r\n";
+
+// A 6/49 database of one record, "Previous", as an earlier save left it on disk.
+inline const QByteArray PreviousFile
+    = "1,8,49,\"Previous\"\r\n" + SetupWedSat + "1,#2003-12-31#,1,2,3,4,5,6,0,0,0,0\r\n";
+
+// Number k (0-based) of record r (1-based).
+using NumberOf = std::function<int(int r, int k)>;
+
+// count draws a week apart from `first`; by default record r holds r, r + 1, ... within 1..high.
+DrawRecords weeklyDraws(int count, int picks = 6, int high = 49, QDate first = QDate(2026, 1, 7),
+                        const NumberOf& number = {});
+
+// Writes bytes as the whole file; false when any of it could not be written.
+bool writeBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace Fixtures
