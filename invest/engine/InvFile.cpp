@@ -91,7 +91,14 @@ QByteArray write(const SharedState& state)
         if (k <= InvSheet::SheetRows) {
             out += Fields::cell(state.InvData.at(k, 0));
             out += ',';
-            out += Fields::cell(state.InvData.at(k, 1));
+            const Cell& amount = state.InvData.at(k, 1);
+            // Amounts are numbers in the file. A text amount comes only from a damaged
+            // file; its double quotes cannot be stored, and dropping them would join
+            // its digits into another value, so it is written as the value it adds up to.
+            if (amount.kind() == Cell::Kind::Text && !amount.asText().isEmpty())
+                out += Fields::number(numericValue(amount));
+            else
+                out += Fields::cell(amount);
         } else {
             out += ',';
         }

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void lineEnds_data();
     void lineEnds();
     void countIsRecomputed();
+    void textAmountKeepsItsValue();
     void openFailureEmptiesTheSheet();
     void openCancelled();
     void saveNeedsCalculatedRows();
@@ -226,6 +227,24 @@ void TestInvFile::sampleSheet()
 
 // Every seed and every input that once crashed the fuzz target: read, calculated and
 // written again, the file reads back with the same row count.
+// A damaged file can hold an amount that is no number, with a double quote inside:
+// saved again it must add up to what it did, not to its digits run together.
+void TestInvFile::textAmountKeepsItsValue()
+{
+    const QByteArray digits(40, '6');
+    const std::optional<InvFile::Sheet> sheet
+        = InvFile::read(fileOf("1", {"\"Win\",5\"7\"", "\"Long\",8\"" + digits + "\""}));
+    QVERIFY(sheet);
+    TestApp app;
+    app.state.InvRows = sheet->InvRows;
+    app.state.InvData = sheet->InvData;
+    QCOMPARE(InvSheet::Recalc(app.state), InvSheet::Fixed4(130000));
+    const std::optional<InvFile::Sheet> again = InvFile::read(InvFile::write(app.state));
+    QVERIFY(again);
+    QCOMPARE(numericValue(again->InvData.at(1, 1)), 5.0);
+    QCOMPARE(numericValue(again->InvData.at(2, 1)), 8.0);
+}
+
 void TestInvFile::seedsAndCrashesReplay()
 {
     const QString source = QString::fromLocal8Bit(qgetenv("QLS_SOURCE_DIR"));
