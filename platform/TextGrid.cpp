@@ -10,6 +10,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 // Cells are stored with the grid's own indices (heading row and column included);
@@ -128,6 +129,48 @@ public:
         cols = newCols;
     }
 
+    // Rows [row, row + count) of the grid come into being or go; both keep the cells
+    // and colours of the other rows with their texts.
+    void insertGridRows(int row, int count)
+    {
+        if (!filling)
+            beginInsertRows({}, row - fixedRows, row - fixedRows + count - 1);
+        const auto at = static_cast<std::ptrdiff_t>(row) * cols;
+        cells.insert(cells.begin() + at, static_cast<std::size_t>(count) * static_cast<std::size_t>(cols), QString());
+        rows += count;
+        shiftColors(row, count);
+        if (!filling)
+            endInsertRows();
+    }
+    void removeGridRows(int row, int count)
+    {
+        if (!filling)
+            beginRemoveRows({}, row - fixedRows, row - fixedRows + count - 1);
+        const auto from = static_cast<std::ptrdiff_t>(row) * cols;
+        cells.erase(cells.begin() + from, cells.begin() + from + static_cast<std::ptrdiff_t>(count) * cols);
+        rows -= count;
+        shiftColors(row, -count);
+        if (!filling)
+            endRemoveRows();
+    }
+    // Moves the colours of rows from `row` on by `by` rows; a removal drops the colours
+    // of the rows it removes.
+    void shiftColors(int row, int by)
+    {
+        if (colors.isEmpty())
+            return;
+        QHash<qint64, std::pair<QColor, QColor>> moved;
+        for (auto it = colors.cbegin(); it != colors.cend(); ++it) {
+            const int r = static_cast<int>(it.key() >> 32);
+            const int c = static_cast<int>(static_cast<quint32>(it.key()));
+            if (r < row)
+                moved.insert(it.key(), it.value());
+            else if (by > 0 || r >= row - by)
+                moved.insert(key(r + by, c), it.value());
+        }
+        colors = std::move(moved);
+    }
+
     // Tells the views about one changed cell, wherever it is shown.
     void cellChanged(int r, int c)
     {
@@ -240,6 +283,15 @@ void TextGrid::setSize(int rows, int cols)
 {
     if (rows == m_model->rows && cols == m_model->cols)
         return;
+    // Rows added or dropped at the end leave the rest of the view as it is.
+    const int fixed = m_model->fixedRows;
+    if (cols == m_model->cols && m_fillDepth == 0 && m_model->rows >= fixed && rows >= fixed) {
+        if (rows > m_model->rows)
+            m_model->insertGridRows(m_model->rows, rows - m_model->rows);
+        else
+            m_model->removeGridRows(rows, m_model->rows - rows);
+        return;
+    }
     m_model->beginChange();
     m_model->reshape(rows, cols);
     m_colTwips.resize(static_cast<std::size_t>(m_model->cols), m_colTwips.empty() ? 580 : m_colTwips.back());
@@ -264,6 +316,23 @@ void TextGrid::setText(int row, int col, const QString& text)
             corner->update();
 }
 
+void TextGrid::insertRows(int row, int count)
+{
+    if (count <= 0 || row < m_model->fixedRows || row > m_model->rows)
+        return;
+    m_model->insertGridRows(row, count);
+}
+
+void TextGrid::removeRows(int row, int count)
+{
+    if (row < m_model->fixedRows || row >= m_model->rows)
+        return;
+    count = std::min(count, m_model->rows - row);
+    if (count <= 0)
+        return;
+    m_model->removeGridRows(row, count);
+}
+
 void TextGrid::setRowTexts(int row, const QStringList& texts)
 {
     if (row < 0 || row >= m_model->rows)
@@ -274,8 +343,31 @@ void TextGrid::setRowTexts(int row, const QStringList& texts)
             *m_model->cellPtr(row, c) = texts[c];
         return;
     }
-    for (int c = 0; c < n; ++c)
-        setText(row, c, texts[c]);
+    if (row < m_model->fixedRows) {
+        for (int c = 0; c < n; ++c)
+            setText(row, c, texts[c]);
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    for (int c = 0; c < n; ++c) {
+        QString* cell = m_model->cellPtr(row, c);
+        if (*cell == texts[c])
+            continue;
+        *cell = texts[c];
+        if (c < m_model->fixedCols) {
+            m_model->cellChanged(row, c);
+            continue;
+        }
+        if (first < 0)
+            first = c;
+        last = c;
+    }
+    if (first >= 0) {
+        const int r = row - m_model->fixedRows;
+        Q_EMIT m_model->dataChanged(m_model->index(r, first - m_model->fixedCols),
+                                    m_model->index(r, last - m_model->fixedCols));
+    }
 }
 
 void TextGrid::fillBlock(int row1, int col1, int row2, int col2, const QString& text)
