@@ -191,6 +191,23 @@ public:
 
 namespace {
 
+// The grid gives its heading row a fixed height and its heading column a fixed width:
+// the size the view asks its headers for is that one. Qt would otherwise measure the
+// texts of up to 200 headings again after every row inserted or renumbered.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {defaultSectionSize(), minimumHeight()};
+        return QHeaderView::sizeHint();
+    }
+};
+
 // Draws the heading of cell (0, 0) in the corner where the two headers meet.
 class CornerPainter : public QObject {
 public:
@@ -230,6 +247,8 @@ TextGrid::TextGrid(QWidget* parent)
     : QTableView(parent)
     , m_model(new TextGridModel(this))
 {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
