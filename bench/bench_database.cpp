@@ -107,18 +107,23 @@ private Q_SLOTS:
 
 void BenchDatabase::addRecord_data()
 {
+    // Drawn: each add is painted before the next; not drawn: the model and the view's
+    // bookkeeping alone, the screen updated once after the run.
     QTest::addColumn<int>("records");
-    QTest::newRow("100 records") << 100;
-    QTest::newRow("1000 records") << 1000;
-    QTest::newRow("2000 records") << 2000;
+    QTest::addColumn<bool>("drawn");
+    for (int records : {100, 1000, 2000}) {
+        QTest::addRow("%d records, drawn", records) << records << true;
+        QTest::addRow("%d records, not drawn", records) << records << false;
+    }
 }
 
-// The last ten adds that bring the database to `records`, each shown on the screen.
+// The last ten adds that bring the database to `records`.
 // The adds are real ones, so that each finds the window as the one before left it; a
 // run of ten keeps the count at the size measured.
 void BenchDatabase::addRecord()
 {
     QFETCH(int, records);
+    QFETCH(bool, drawn);
     TestApp t;
     loadDatabase(t, records - AddsPerRun);
     auto w = std::make_unique<LDbase>(t.context);
@@ -135,7 +140,8 @@ void BenchDatabase::addRecord()
             for (int i = 0; i < numbers.size(); ++i)
                 boxes[std::size_t(i)]->setText(numbers[i]);
             add->click();
-            QCoreApplication::processEvents();
+            if (drawn)
+                QCoreApplication::processEvents();
         }
     }
     QVERIFY(t.dialogs.messages.isEmpty());
@@ -152,6 +158,7 @@ void BenchDatabase::addRecordFloor_data()
 void BenchDatabase::addRecordFloor()
 {
     QFETCH(int, records);
+    QFETCH(bool, drawn);
     QWidget window;
     window.setFixedSize(Twips::size(9480, 6405));
     PlainModel model(records - AddsPerRun + 24, 8);
@@ -162,7 +169,8 @@ void BenchDatabase::addRecordFloor()
         for (int k = 0; k < AddsPerRun; ++k) {
             model.insertOnTop(records - AddsPerRun + k + 1);
             model.dropLast();
-            QCoreApplication::processEvents();
+            if (drawn)
+                QCoreApplication::processEvents();
         }
     }
 }
