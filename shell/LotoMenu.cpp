@@ -75,6 +75,7 @@ LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
     connect(addButton("HowtoUse", QStringLiteral("How to &Use the Program"), 1, 3), &QPushButton::clicked, this, &LotoMenu::howToUse);
     connect(addButton("AboutMe", QStringLiteral("&About..."), 1, 4), &QPushButton::clicked, this,
             [this] { runModalThenMenu(WindowName::AboutBox); });
+    connect(addButton("OddsFair", QStringLiteral("O&dds and Fairness"), 1, 5), &QPushButton::clicked, this, [this] { openTool(WindowName::OddsWindow); });
     connect(addButton("Exit1Butt", QStringLiteral("E&xit from Program"), 1, 6), &QPushButton::clicked, this, &LotoMenu::exitProgram);
 }
 

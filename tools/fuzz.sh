@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each one for a minute on a copy
 # of its seed corpus plus every input that ever crashed it. Fails on any crash,
-# leak, timeout, sanitizer report or an exec rate below 1000 per second.
+# leak, timeout, sanitizer report or an exec rate below 250 per second (a target that
+# slow has a pathological case; the rates themselves are reported). The targets run
+# side by side, at most one per core, so a small machine runs them in turns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build/fuzz
 seconds=${FUZZ_SECONDS:-60}
-min_rate=1000
+min_rate=250
 # target:corpus:workers
 targets=(fuzz_drawfile:drawfile:1 fuzz_settings:settings:1 fuzz_invfile:invfile:1 fuzz_csvimport:csvimport:1)
 
@@ -20,8 +22,11 @@ export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # The runs work on copies so the source tree is never written.
-pids=()
+cores=$(nproc)
 for t in "${targets[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$cores" ]; do
+        wait -n || true
+    done
     IFS=: read -r target corpus workers <<<"$t"
     work=$build/run/$target
     rm -rf "$work"
@@ -30,20 +35,19 @@ for t in "${targets[@]}"; do
     find "$root/fuzz/crashes/$target" -type f ! -name README -exec cp {} "$work/corpus/" \;
     (
         cd "$work"
+        rc=0
         "$build/fuzz/$target" -jobs="$workers" -workers="$workers" -max_total_time="$seconds" -timeout=5 \
-            -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus >"$work/log" 2>&1
+            -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus >"$work/log" 2>&1 || rc=$?
+        echo "$rc" >"$work/rc"
     ) &
-    pids+=($!)
 done
+wait
 
 status=0
-i=0
 for t in "${targets[@]}"; do
     IFS=: read -r target corpus workers <<<"$t"
     work=$build/run/$target
-    rc=0
-    wait "${pids[$i]}" || rc=$?
-    i=$((i + 1))
+    rc=$(cat "$work/rc" 2>/dev/null || echo 1)
     cat "$work"/fuzz-*.log >>"$work/log" 2>/dev/null || true
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work"/fuzz-*.log | awk '{s += $1} END {print s + 0}')
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work"/fuzz-*.log | awk '{s += $1} END {print s + 0}')

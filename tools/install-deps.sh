@@ -3,7 +3,7 @@
 set -euo pipefail
 # librsvg2-bin draws the bitmap icons and dpkg-dev finds the package's dependencies;
 # the rest check the installed program and its package (tools/install-test.sh).
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev xvfb xauth xdotool fonts-dejavu-core fonts-liberation clang-14 libclang-rt-14-dev util-linux
+packages=(cmake ninja-build g++ qt6-base-dev libboost-math-dev libgl-dev xvfb xauth xdotool fonts-dejavu-core fonts-liberation clang-14 libclang-rt-14-dev util-linux
     librsvg2-bin dpkg-dev desktop-file-utils appstream libxml2-utils shared-mime-info lintian)
 missing=()
 for p in "${packages[@]}"; do

@@ -76,6 +76,8 @@ GraphSeries GraphSeriesFromStats(const SharedState& state)
         series.labels.append(QString::number(state.NumStatA.at(k, 0)));
         series.values.append(state.NumStatA.at(k, 1));
     }
+    if (state.CountMode == 1 && high > 0)
+        series.marks.fill(double(state.NumRecs) * std::max(0, state.NumCols - 2) / high, high);
     return series;
 }
 

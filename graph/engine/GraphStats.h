@@ -13,6 +13,9 @@ struct GraphSeries {
     QString title;
     QStringList labels;
     QVector<double> values;
+    // Times drawn only: the count chance alone gives every number, records x picks /
+    // HighNum, the same for every bar, so the chart draws it as one level across.
+    QVector<double> marks;
 };
 
 // The window's opening statistic: times drawn, in number order (no sort is run).

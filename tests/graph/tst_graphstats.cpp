@@ -35,6 +35,8 @@ private Q_SLOTS:
     void titles_data();
     void titles();
     void emptyDatabaseGivesZeroBars();
+    void expectedCountOnTimesDrawn_data();
+    void expectedCountOnTimesDrawn();
     void damagedHighNumStaysInTheTables();
     void printQuestions_data();
     void printQuestions();
@@ -137,6 +139,32 @@ void TestGraphStats::emptyDatabaseGivesZeroBars()
         QCOMPARE(s.labels.first(), QStringLiteral("1"));
         QCOMPARE(s.labels.last(), QStringLiteral("49"));
     }
+}
+
+void TestGraphStats::expectedCountOnTimesDrawn_data()
+{
+    QTest::addColumn<bool>("timesDrawn");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QVector<double>>("marks");
+    // Three records of three picks from 1..6: each number is expected 1.5 times.
+    QTest::newRow("times drawn") << true << false << 3 << QVector<double>(6, 1.5);
+    QTest::newRow("times drawn, sorted") << true << true << 3 << QVector<double>(6, 1.5);
+    QTest::newRow("since last drawn has none") << false << false << 3 << QVector<double>{};
+    QTest::newRow("no records: expected 0") << true << false << 0 << QVector<double>(6, 0.0);
+}
+
+void TestGraphStats::expectedCountOnTimesDrawn()
+{
+    QFETCH(bool, timesDrawn);
+    QFETCH(bool, sorted);
+    QFETCH(int, records);
+    QFETCH(QVector<double>, marks);
+    TestApp t;
+    smallDatabase(t);
+    t.state.NumRecs = static_cast<qint16>(records);
+    SwitchGraphStatistic(t.state, timesDrawn, sorted);
+    QCOMPARE(GraphSeriesFromStats(t.state).marks, marks);
 }
 
 void TestGraphStats::damagedHighNumStaysInTheTables()

@@ -149,6 +149,8 @@ void TestLGraph::opensOnTimesDrawnInNumberOrder()
     QCOMPARE(f.data().title, QStringLiteral("No. times drawn in 100 draws. Lotto 6/49"));
     QVERIFY(f.numberOrder());
     QVERIFY(f.barsMatch(timesDrawn()));
+    // The level chance alone gives every number: 100 draws x 6 / 49.
+    QCOMPARE(f.data().marks, QVector<double>(49, 600.0 / 49));
     QVERIFY(!f.data().threeD);
     QVERIFY(!f.data().monochrome); // the screen shows colour whatever the print setting
 }
@@ -181,6 +183,7 @@ void TestLGraph::sinceLastDrawnWhileSorted()
     QCOMPARE(f.data().title, QStringLiteral("No. draws since drawn/not drawn in 100 draws. Lotto 6/49"));
     QVERIFY(f.decreasing());
     QVERIFY(f.barsMatch(sinceLastDrawn()));
+    QVERIFY(f.data().marks.isEmpty());
     // 49 is never drawn: it counts every draw and so stands first.
     QCOMPARE(f.data().labels.first(), QStringLiteral("49"));
     QCOMPARE(f.data().values.first(), double(Records));

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QStringList ToolWindows = {"Lottery", "LDbase", "LCheckWin", "LGraph", "LInvTrack"};
+const QStringList ToolWindows = {"Lottery", "LDbase", "LCheckWin", "LGraph", "LInvTrack", "OddsWindow"};
 
 // The whole shell in an empty program folder, with stand-ins for the tool windows and
 // for Extract in place of the registered ones; the shell's own modal windows are real.
@@ -61,6 +61,7 @@ class TestLotoMenu : public QObject {
 private Q_SLOTS:
     void controls_data();
     void controls();
+    void altKeysAreDistinct();
     void recordsNeeded_data();
     void recordsNeeded();
     void toolButtonsOpenTheirWindow_data();
@@ -98,6 +99,7 @@ void TestLotoMenu::controls_data()
         {"LoadFile", "&Open a File from Disk"},
         {"HowtoUse", "How to &Use the Program"},
         {"AboutMe", "&About..."},
+        {"OddsFair", "O&dds and Fairness"},
         {"Exit1Butt", "E&xit from Program"},
     };
     for (const auto& [name, caption] : buttons)
@@ -121,6 +123,22 @@ void TestLotoMenu::controls()
     QCOMPARE(banner->text(), QStringLiteral("Qorvane Lottery System"));
     for (const char* label : {"MyName", "InfoLabel", "Label3", "Label4"})
         QVERIFY2(s.nav.menu()->findChild<QLabel*>(QString::fromLatin1(label)), label);
+}
+
+// Two buttons on one Alt key would only move the focus between them, so neither
+// would open by its key any more.
+void TestLotoMenu::altKeysAreDistinct()
+{
+    Shell s;
+    QMap<QChar, QString> keys;
+    for (QPushButton* b : s.nav.menu()->findChildren<QPushButton*>()) {
+        const qsizetype amp = b->text().indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < b->text().size(), qPrintable(b->text()));
+        const QChar key = b->text().at(amp + 1).toLower();
+        QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + QStringLiteral(" and ") + b->text()));
+        keys.insert(key, b->text());
+    }
+    QCOMPARE(keys.size(), 14);
 }
 
 void TestLotoMenu::recordsNeeded_data()
@@ -156,6 +174,7 @@ void TestLotoMenu::toolButtonsOpenTheirWindow_data()
     QTest::newRow("investment, empty database") << "InvTrack" << "LInvTrack" << false << QPoint(-60, -45);
     QTest::newRow("check winners") << "CheckWin" << "LCheckWin" << true << QPoint(-60, -30);
     QTest::newRow("graphs") << "ShowGraph1" << "LGraph" << true << QPoint(-60, -30);
+    QTest::newRow("odds, empty database") << "OddsFair" << "OddsWindow" << false << QPoint(-60, -30);
 }
 
 void TestLotoMenu::toolButtonsOpenTheirWindow()

@@ -1,0 +1,80 @@
+#include "stats/Fairness.h"
+
+#include "core/SharedState.h"
+
+#include <boost/math/distributions/chi_squared.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Fairness {
+
+double chiSquareTail(double value, int degreesOfFreedom)
+{
+    if (degreesOfFreedom < 1)
+        return 1;
+    if (!(value > 0))
+        return 1;
+    const boost::math::chi_squared_distribution<double> distribution(degreesOfFreedom);
+    return boost::math::cdf(boost::math::complement(distribution, value));
+}
+
+Result fromCounts(const QVector<int>& counts, int draws, int picks)
+{
+    Result r;
+    r.draws = draws;
+    r.picks = picks;
+    r.high = int(counts.size()) - 1;
+    r.counts = counts;
+    if (r.high < 2 || draws < 1 || picks < 1 || picks >= r.high)
+        return r;
+    const double p = double(picks) / r.high;
+    r.expected = draws * p;
+    double sum = 0;
+    for (int n = 1; n <= r.high; ++n) {
+        const double d = counts[n] - r.expected;
+        sum += d * d / r.expected;
+    }
+    // The numbers of one draw are distinct, so each count varies by draws p (1 - p)
+    // rather than the multinomial draws p (1 - 1/high): scaling by (high - 1) / (high - picks)
+    // brings the sum back to a chi-square with high - 1 degrees of freedom.
+    r.chiSquare = sum * (r.high - 1) / double(r.high - picks);
+    r.degreesOfFreedom = r.high - 1;
+    r.pValue = chiSquareTail(r.chiSquare, r.degreesOfFreedom);
+
+    const double spread = std::sqrt(draws * p * (1 - p));
+    QVector<NumberScore> scores;
+    for (int n = 1; n <= r.high; ++n)
+        scores.push_back({n, counts[n], (counts[n] - r.expected) / spread});
+    // Equal counts keep number order, so the lists do not depend on the sort.
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const NumberScore& a, const NumberScore& b) { return a.count > b.count; });
+    const int shown = std::min<int>(5, int(scores.size()));
+    r.mostDrawn = scores.mid(0, shown);
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const NumberScore& a, const NumberScore& b) { return a.count < b.count; });
+    r.leastDrawn = scores.mid(0, shown);
+    return r;
+}
+
+Result testHistory(const SharedState& state, int lastDraws)
+{
+    const int high = std::clamp<int>(state.HighNum, 0, Limits::StatRows - 1);
+    const int picks = std::max(0, std::min<int>(state.NumCols, state.DrawData.cols()) - 2);
+    const int records = std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
+    const int draws = lastDraws <= 0 || lastDraws > records ? records : lastDraws;
+    QVector<int> counts(high + 1, 0);
+    for (int r = records - draws + 1; r <= records; ++r) {
+        const Cell* row = state.DrawData.row(r);
+        if (!row)
+            continue;
+        for (int c = 2; c < 2 + picks; ++c) {
+            const double v = fastNumericValue(row[c]);
+            if (v >= 1 && v <= high && v == std::floor(v))
+                ++counts[int(v)];
+        }
+    }
+    return fromCounts(counts, draws, picks);
+}
+
+} // namespace Fairness
