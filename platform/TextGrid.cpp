@@ -24,7 +24,8 @@ public:
     int cols = 0;
     int fixedRows = 1;
     int fixedCols = 1;
-    std::vector<QString> cells;
+    // One vector per row, so that a row put in or taken out moves rows, not cells.
+    std::vector<std::vector<QString>> cells;
     QHash<qint64, std::pair<QColor, QColor>> colors;
     QColor bodyBackground;
     bool filling = false;
@@ -87,13 +88,13 @@ public:
         static const QString none;
         if (r < 0 || c < 0 || r >= rows || c >= cols)
             return none;
-        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
+        return cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     }
     QString* cellPtr(int r, int c)
     {
         if (r < 0 || c < 0 || r >= rows || c >= cols)
             return nullptr;
-        return &cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
+        return &cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     }
     static qint64 key(int r, int c) { return (qint64(r) << 32) | quint32(c); }
 
@@ -113,17 +114,10 @@ public:
     {
         newRows = std::max(0, newRows);
         newCols = std::max(0, newCols);
-        if (newCols == cols) {
-            cells.resize(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols));
-        } else {
-            std::vector<QString> next(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols));
-            const int keepRows = std::min(rows, newRows);
-            const int keepCols = std::min(cols, newCols);
-            for (int r = 0; r < keepRows; ++r)
-                for (int c = 0; c < keepCols; ++c)
-                    next[static_cast<std::size_t>(r) * static_cast<std::size_t>(newCols) + static_cast<std::size_t>(c)]
-                        = std::move(cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)]);
-            cells = std::move(next);
+        cells.resize(static_cast<std::size_t>(newRows), std::vector<QString>(static_cast<std::size_t>(newCols)));
+        if (newCols != cols) {
+            for (std::vector<QString>& row : cells)
+                row.resize(static_cast<std::size_t>(newCols));
         }
         rows = newRows;
         cols = newCols;
@@ -135,8 +129,7 @@ public:
     {
         if (!filling)
             beginInsertRows({}, row - fixedRows, row - fixedRows + count - 1);
-        const auto at = static_cast<std::ptrdiff_t>(row) * cols;
-        cells.insert(cells.begin() + at, static_cast<std::size_t>(count) * static_cast<std::size_t>(cols), QString());
+        cells.insert(cells.begin() + row, static_cast<std::size_t>(count), std::vector<QString>(static_cast<std::size_t>(cols)));
         rows += count;
         shiftColors(row, count);
         if (!filling)
@@ -146,8 +139,7 @@ public:
     {
         if (!filling)
             beginRemoveRows({}, row - fixedRows, row - fixedRows + count - 1);
-        const auto from = static_cast<std::ptrdiff_t>(row) * cols;
-        cells.erase(cells.begin() + from, cells.begin() + from + static_cast<std::ptrdiff_t>(count) * cols);
+        cells.erase(cells.begin() + row, cells.begin() + row + count);
         rows -= count;
         shiftColors(row, -count);
         if (!filling)
