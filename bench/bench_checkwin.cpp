@@ -1,6 +1,7 @@
 #include "checkwin/engine/MatchSearch.h"
 #include "core/SharedState.h"
 
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include <QTest>
@@ -14,14 +15,7 @@ namespace {
 // 2002 records of ten numbers from 60, as the largest file holds.
 void fillLargest(TestApp& t)
 {
-    std::vector<std::pair<QDate, std::vector<int>>> recs;
-    for (int r = 1; r <= Limits::MaxLoadedRecords; ++r) {
-        std::vector<int> numbers;
-        for (int k = 0; k < 10; ++k)
-            numbers.push_back((r * 7 + k * 13) % 60 + 1);
-        recs.emplace_back(QDate(1980, 1, 2).addDays(3 * r), numbers);
-    }
-    t.loadRecords(10, 60, recs);
+    t.loadRecords(10, 60, Fixtures::largestDraws());
 }
 
 const QStringList Numbers{"3", "9", "14", "22", "27", "31", "38", "45", "52", "60"};

@@ -3,6 +3,7 @@
 #include "hotcold/engine/HotColdPicks.h"
 #include "hotcold/engine/HotColdSetup.h"
 
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include <QTest>
@@ -24,14 +25,9 @@ struct NoView : HotColdView {
 struct Setup {
     Setup()
     {
-        std::vector<std::pair<QDate, std::vector<int>>> recs;
-        for (int r = 1; r <= 2000; ++r) {
-            std::vector<int> numbers;
-            for (int k = 0; k < 6; ++k)
-                numbers.push_back((r * 7 + k * 11 + (r * r) % 13) % 49 + 1);
-            recs.emplace_back(QDate(1980, 1, 2).addDays(7 * (r - 1)), numbers);
-        }
-        t.loadRecords(6, 49, recs);
+        t.loadRecords(6, 49, Fixtures::weeklyDraws(2000, 6, 49, QDate(1980, 1, 2), [](int r, int k) {
+                          return (r * 7 + k * 11 + (r * r) % 13) % 49 + 1;
+                      }));
         OpenHotCold(t.app, vars);
         MakeHCDGridShape(t.state);
         vars.LastDraws = 200;

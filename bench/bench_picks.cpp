@@ -4,6 +4,7 @@
 #include "picks/engine/PickRules.h"
 #include "picks/engine/SelectAll.h"
 
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include <QApplication>
@@ -37,14 +38,9 @@ private:
 // 2000 weekly draws of ten numbers from 60.
 void loadDatabase(TestApp& t)
 {
-    std::vector<std::pair<QDate, std::vector<int>>> recs;
-    for (int r = 1; r <= 2000; ++r) {
-        std::vector<int> numbers;
-        for (int k = 0; k < 10; ++k)
-            numbers.push_back((r * 7 + k * k * 5 + k) % 60 + 1);
-        recs.emplace_back(QDate(1980, 1, 2).addDays(7 * (r - 1)), numbers);
-    }
-    t.loadRecords(10, 60, recs);
+    t.loadRecords(10, 60, Fixtures::weeklyDraws(2000, 10, 60, QDate(1980, 1, 2), [](int r, int k) {
+                      return (r * 7 + k * k * 5 + k) % 60 + 1;
+                  }));
     t.state.PersPicks = 10;
     t.state.PersHigh = 60;
     t.state.PersEntries = 10;

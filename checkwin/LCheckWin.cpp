@@ -4,6 +4,7 @@
 #include "checkwin/engine/MatchSearch.h"
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/Program.h"
 #include "core/TextFormat.h"
 #include "platform/Controls.h"
 #include "platform/EntryBox.h"
@@ -98,14 +99,10 @@ LCheckWin::LCheckWin(WindowContext& ctx, QWidget* parent)
     connect(CPrinter, &QPushButton::clicked, this, &LCheckWin::CPrinterClick);
     connect(CExit, &QPushButton::clicked, this, &LCheckWin::CExitClick);
 
-    setTabOrder(MatchNum, CInYourNum[0]);
-    for (std::size_t i = 0; i + 1 < CInYourNum.size(); ++i)
-        setTabOrder(CInYourNum[i], CInYourNum[i + 1]);
-    setTabOrder(CInYourNum.back(), CCalc);
-    setTabOrder(CCalc, CClearAll);
-    setTabOrder(CClearAll, CPrinter);
-    setTabOrder(CPrinter, CHelp);
-    setTabOrder(CHelp, CExit);
+    QList<QWidget*> order{MatchNum};
+    order.append(QList<QWidget*>(CInYourNum.begin(), CInYourNum.end()));
+    order.append({CCalc, CClearAll, CPrinter, CHelp, CExit});
+    Controls::tabOrder(order);
 
     m_ctx.nav.setCaption(QStringLiteral(" Check numbers"));
     FoundCount = 0;
@@ -254,7 +251,7 @@ void LCheckWin::CExitClick()
     SharedState& s = m_ctx.state();
     s.InputState = 0;
     s.WorkData.clear();
-    m_ctx.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    m_ctx.nav.setCaption(Program::MenuCaption);
     close();
     m_ctx.nav.showMenu();
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace CsvImport {
 
@@ -83,21 +84,40 @@ std::optional<QDate> validDate(int y, int m, int d)
     return QDate(y, m, d);
 }
 
+// The digits a field of a numeric date may have.
+struct FieldDigits {
+    int least;
+    int most;
+};
+
+// Three fields of digits split by one separator, '/', '.' or '-', used both times;
+// nullopt when anything else stands between them or after the date.
+std::optional<std::array<int, 3>> dateFields(QByteArrayView s, const std::array<FieldDigits, 3>& digits)
+{
+    std::array<int, 3> fields{};
+    qsizetype pos = 0;
+    char sep = 0;
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        if (k > 0) {
+            if (pos >= s.size() || (k == 1 ? !isDateSeparator(s[pos]) : s[pos] != sep))
+                return std::nullopt;
+            sep = s[pos++];
+        }
+        fields[k] = readNumber(s, pos, digits[k].least, digits[k].most);
+        if (fields[k] < 0)
+            return std::nullopt;
+    }
+    if (!endsDate(s, pos))
+        return std::nullopt;
+    return fields;
+}
+
 std::optional<QDate> parseIso(QByteArrayView s)
 {
-    qsizetype pos = 0;
-    const int y = readNumber(s, pos, 4, 4);
-    if (y < 0 || pos >= s.size() || !isDateSeparator(s[pos]))
+    const auto f = dateFields(s, {{{4, 4}, {1, 2}, {1, 2}}});
+    if (!f)
         return std::nullopt;
-    const char sep = s[pos++];
-    const int m = readNumber(s, pos, 1, 2);
-    if (m < 0 || pos >= s.size() || s[pos] != sep)
-        return std::nullopt;
-    ++pos;
-    const int d = readNumber(s, pos, 1, 2);
-    if (d < 0 || !endsDate(s, pos))
-        return std::nullopt;
-    return validDate(y, m, d);
+    return validDate((*f)[0], (*f)[1], (*f)[2]);
 }
 
 struct NumericDate {
@@ -108,19 +128,10 @@ struct NumericDate {
 
 std::optional<NumericDate> parseNumeric(QByteArrayView s)
 {
-    qsizetype pos = 0;
-    const int a = readNumber(s, pos, 1, 2);
-    if (a < 0 || pos >= s.size() || !isDateSeparator(s[pos]))
+    const auto f = dateFields(s, {{{1, 2}, {1, 2}, {4, 4}}});
+    if (!f)
         return std::nullopt;
-    const char sep = s[pos++];
-    const int b = readNumber(s, pos, 1, 2);
-    if (b < 0 || pos >= s.size() || s[pos] != sep)
-        return std::nullopt;
-    ++pos;
-    const int y = readNumber(s, pos, 4, 4);
-    if (y < 0 || !endsDate(s, pos))
-        return std::nullopt;
-    return NumericDate{a, b, y};
+    return NumericDate{(*f)[0], (*f)[1], (*f)[2]};
 }
 
 std::optional<QDate> numericAs(const NumericDate& n, bool dayFirst)

@@ -84,6 +84,18 @@ void SetPrintFont(SharedState& state, PrintDocument& document)
     state.PageLines = 53;
 }
 
+bool BeginPrintDoc(App& app, bool hasData, PrintDocument& document, int emptyMessage)
+{
+    if (!hasData) {
+        app.message(emptyMessage);
+        return false;
+    }
+    if (!app.ask(Question::ContinuePrint))
+        return false;
+    SetPrintFont(app.state, document);
+    return true;
+}
+
 void EndPrintDoc(App& app, PrintDocument& document)
 {
     document.newPage();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Names.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -55,6 +57,11 @@ private:
 // Start of every printout (and of each page of the database printout): an empty line,
 // then the font by PtrFontOpt, which sets PageLines (53 standard, 56 Courier New 11).
 void SetPrintFont(SharedState& state, PrintDocument& document);
+
+// Start of a tool's printout: with nothing to print (hasData false) the message
+// emptyMessage and false; otherwise question 1, and once the user goes on, SetPrintFont
+// and true.
+bool BeginPrintDoc(App& app, bool hasData, PrintDocument& document, int emptyMessage = Msg::NoDataToPrint);
 
 // End of every printout: eject and send the document to the printer service.
 void EndPrintDoc(App& app, PrintDocument& document);

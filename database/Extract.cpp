@@ -55,10 +55,7 @@ Extract::Extract(WindowContext& ctx, QWidget* parent)
     HighRecNo->setNextFocus(EExtractRecs);
     LowRecNo->onLeave = [this] { LowRecNoLostFocus(); };
     HighRecNo->onLeave = [this] { HighRecNoLostFocus(); };
-    setTabOrder(LowRecNo, HighRecNo);
-    setTabOrder(HighRecNo, EExtractRecs);
-    setTabOrder(EExtractRecs, EExit);
-    setTabOrder(EExit, EHelp);
+    Controls::tabOrder({LowRecNo, HighRecNo, EExtractRecs, EExit, EHelp});
 
     connect(EExtractRecs, &QPushButton::clicked, this, &Extract::EExtractRecsClick);
     connect(EExit, &QPushButton::clicked, this, &Extract::reject);

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/Program.h"
 #include "core/TextFormat.h"
 #include "hotcold/engine/HotColdPicks.h"
 #include "hotcold/engine/HotColdPrintout.h"
@@ -136,15 +137,8 @@ void LHotCold::buildControls()
     InLastDraw->onLeave = [this] { InLastDrawLeave(); };
     InNumPlays->onLeave = [this] { InNumPlaysLeave(); };
 
-    setTabOrder(InLastDraw, InNumPlays);
-    setTabOrder(InNumPlays, InHot);
-    setTabOrder(InHot, InCold);
-    setTabOrder(InCold, InDue);
-    setTabOrder(InDue, CalcHCD);
-    setTabOrder(CalcHCD, PrintHCD);
-    setTabOrder(PrintHCD, HCDClrAll);
-    setTabOrder(HCDClrAll, HelpHCD);
-    setTabOrder(HelpHCD, ExitHotCold);
+    Controls::tabOrder(
+        {InLastDraw, InNumPlays, InHot, InCold, InDue, CalcHCD, PrintHCD, HCDClrAll, HelpHCD, ExitHotCold});
 
     connect(CalcHCD, &QPushButton::clicked, this, &LHotCold::CalcHCDClick);
     connect(PrintHCD, &QPushButton::clicked, this, &LHotCold::PrintHCDClick);
@@ -300,7 +294,7 @@ void LHotCold::HCDClrAllClick()
 void LHotCold::ExitHotColdClick()
 {
     m_leaving = true;
-    ctx_.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    ctx_.nav.setCaption(Program::MenuCaption);
     close();
     if (!ctx_.nav.open(WindowName::Lottery))
         ctx_.nav.showMenu();

@@ -38,8 +38,7 @@ InInvNum::InInvNum(WindowContext& ctx, QWidget* parent)
     Accept = Controls::button(this, QStringLiteral("Accept"), QStringLiteral("&OK"), 1305, 1710, 1005, 285);
     CurVal->setNextFocus(Accept);
     CurVal->onLeave = [this] { m_ctx.app.feedback.clearClipboard(); };
-    setTabOrder(CurVal, Accept);
-    setTabOrder(Accept, NoAccept);
+    Controls::tabOrder({CurVal, Accept, NoAccept});
     connect(Accept, &QPushButton::clicked, this, &InInvNum::AcceptClick);
     connect(NoAccept, &QPushButton::clicked, this, &InInvNum::reject);
 

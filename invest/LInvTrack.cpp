@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/Program.h"
 #include "invest/InvSheetModel.h"
 #include "invest/engine/InsertLine.h"
 #include "invest/engine/InvFile.h"
@@ -207,7 +208,7 @@ void LInvTrack::IExitClick()
     InvSheet::emptySheet(s);
     s.InvRows = 0;
     s.ModeFlag = 0;
-    m_ctx.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    m_ctx.nav.setCaption(Program::MenuCaption);
     m_ctx.nav.showMenu();
     close();
 }

@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Names.h"
+#include "core/Program.h"
 #include "core/TextFormat.h"
 #include "picks/BallBox.h"
 #include "picks/engine/BallColors.h"
@@ -227,16 +228,8 @@ void Lottery::buildControls()
     InStartNo->onLeave = [this] { boxLeft(&InStartNoLeave); };
     InEndNo->onLeave = [this] { boxLeft(&InEndNoLeave); };
 
-    setTabOrder(InColNum, InHighNum);
-    setTabOrder(InHighNum, InNumRows);
-    setTabOrder(InNumRows, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, InStartNo);
-    setTabOrder(InStartNo, InEndNo);
-    setTabOrder(InEndNo, ChkDBPicks);
-    setTabOrder(ChkDBPicks, PWhichCnt);
-    setTabOrder(PWhichCnt, PGrid);
-    setTabOrder(PGrid, PCalc);
+    Controls::tabOrder(
+        {InColNum, InHighNum, InNumRows, Option1, Option2, InStartNo, InEndNo, ChkDBPicks, PWhichCnt, PGrid, PCalc});
 
     connect(Option1, &QRadioButton::clicked, this, &Lottery::Option1Click);
     connect(Option2, &QRadioButton::clicked, this, &Lottery::Option2Click);
@@ -411,7 +404,7 @@ void Lottery::ShowHCDClick()
 
 void Lottery::PExitClick()
 {
-    m_ctx.nav.setCaption(QStringLiteral(" Qorvane Lottery Menu"));
+    m_ctx.nav.setCaption(Program::MenuCaption);
     close();
     m_ctx.nav.showMenu();
 }

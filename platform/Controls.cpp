@@ -64,6 +64,12 @@ EntryBox* entryBox(App& app, QWidget* parent, const QString& name, int x, int y,
     return placed(new EntryBox(app, parent), name, x, y, w, h);
 }
 
+void tabOrder(const QList<QWidget*>& chain)
+{
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
 } // namespace Controls
 
 QPlainTextEdit* helpBox(QWidget* parent, const QString& name, int x, int y, int w, int h)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -24,6 +25,9 @@ EntryBox* entryBox(App& app, QWidget* parent, const QString& name, int x, int y,
 // font, half a point at a time, so that it keeps clear of the edges instead of touching
 // or losing them.
 void fitCaption(QPushButton* button);
+
+// Tab moves through the controls in the order given, each to the next.
+void tabOrder(const QList<QWidget*>& chain);
 
 } // namespace Controls
 

@@ -57,13 +57,7 @@ bool ShellNavigator::open(const QString& windowName)
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (window->objectName().isEmpty())
         window->setObjectName(windowName);
-    m_menu->hide();
-    m_tool = window;
-    m_frame->setActiveChild(window);
-    window->show();
-    m_frame->placeChild(window, windowName);
-    window->raise();
-    window->activateWindow();
+    showTool(window, windowName);
     return true;
 }
 
@@ -77,13 +71,7 @@ bool ShellNavigator::showAgain(const QString& windowName)
     }
     if (!window)
         return false;
-    m_menu->hide();
-    m_tool = window;
-    m_frame->setActiveChild(window);
-    window->show();
-    m_frame->placeChild(window, windowName);
-    window->raise();
-    window->activateWindow();
+    showTool(window, windowName);
     return true;
 }
 
@@ -105,6 +93,17 @@ bool ShellNavigator::openModal(const QString& windowName)
     // A dialog that deletes itself on close is already gone.
     delete window.data();
     return true;
+}
+
+void ShellNavigator::showTool(QWidget* window, const QString& windowName)
+{
+    m_menu->hide();
+    m_tool = window;
+    m_frame->setActiveChild(window);
+    window->show();
+    m_frame->placeChild(window, windowName);
+    window->raise();
+    window->activateWindow();
 }
 
 void ShellNavigator::startFresh()

@@ -43,6 +43,8 @@ public:
 
 private:
     void startFresh();
+    // Hides the menu and shows window in its place, where its placement row puts it.
+    void showTool(QWidget* window, const QString& windowName);
 
     App& m_app;
     WindowContext m_context;

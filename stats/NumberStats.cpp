@@ -1,53 +1,20 @@
 #include "stats/NumberStats.h"
 
-#include "core/Cell.h"
 #include "core/SharedState.h"
+#include "stats/DrawCells.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
 
-namespace {
-
-// HighNum, NumCols and NumRecs may come from a damaged file; every loop is held to
-// the tables so that no value can index outside them.
-int highestNumber(const SharedState& state)
-{
-    return std::clamp<int>(state.HighNum, 0, Limits::StatRows - 1);
-}
-
-void ensureShape(IntTable& table)
-{
-    if (table.rows() != Limits::StatRows || table.cols() != 2)
-        table.resize(Limits::StatRows, 2);
-}
-
-// The number a cell matches, or 0 when it matches none of 1..high.
-int matchedNumber(const Cell& cell, int high)
-{
-    const double v = fastNumericValue(cell);
-    if (v < 1 || v > high || v != std::floor(v))
-        return 0;
-    return static_cast<int>(v);
-}
-
-void swapRows(IntTable& t, int a, int b)
-{
-    std::swap(t.at(a, 0), t.at(b, 0));
-    std::swap(t.at(a, 1), t.at(b, 1));
-}
-
-} // namespace
+using namespace DrawCells;
 
 void CalcNumStat(SharedState& state)
 {
     IntTable& stat = state.NumStat;
-    ensureShape(stat);
+    ensureStatShape(stat);
     stat.clear();
 
     const int high = highestNumber(state);
-    const int records = std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
-    const int lastCol = std::min<int>(state.NumCols, state.DrawData.cols()) - 1;
+    const int records = recordCount(state);
+    const int lastCol = lastNumberColumn(state);
     const bool timesDrawn = state.CountMode == 1;
 
     for (int r = 1; r <= records; ++r) {
@@ -109,8 +76,8 @@ void AddNewestToNumStat(SharedState& state)
 void SortNumStat(SharedState& state)
 {
     IntTable& sorted = state.NumStatA;
-    ensureShape(sorted);
-    ensureShape(state.NumStat);
+    ensureStatShape(sorted);
+    ensureStatShape(state.NumStat);
     sorted.clear();
 
     const int n = highestNumber(state);

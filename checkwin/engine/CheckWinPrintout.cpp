@@ -3,7 +3,6 @@
 #include "checkwin/engine/MatchSearch.h"
 #include "core/App.h"
 #include "core/Cell.h"
-#include "core/Names.h"
 #include "core/PrintDocument.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
@@ -26,15 +25,9 @@ QString field(const Cell& cell, int width)
 void PrintCheckWinners(App& app, int FoundCount, const QString& matchNum, const QStringList& boxes)
 {
     SharedState& s = app.state;
-    if (FoundCount < 1) {
-        app.message(Msg::NoDataToPrint);
-        return;
-    }
-    if (!app.ask(Question::ContinuePrint))
-        return;
-
     PrintDocument doc;
-    SetPrintFont(s, doc);
+    if (!BeginPrintDoc(app, FoundCount >= 1, doc))
+        return;
     const QString rule(70, QLatin1Char('_'));
     const int picks = CheckPicks(s);
     const int found = std::min(FoundCount, s.WorkData.rows() - 1);

@@ -5,6 +5,7 @@
 #include "core/Names.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
+#include "stats/DrawCells.h"
 
 #include <algorithm>
 #include <limits>
@@ -144,8 +145,8 @@ std::optional<int> CheckNumbers(App& app, const QString& matchNum, const QString
 
 int SearchDraws(SharedState& state, const std::vector<double>& numbers, int minMatch)
 {
-    const int lastCol = std::min({int(state.NumCols), state.DrawData.cols(), state.WorkData.cols()}) - 1;
-    const int records = std::min({int(state.NumRecs), state.DrawData.rows() - 1, state.WorkData.rows() - 1});
+    const int lastCol = std::min(DrawCells::lastNumberColumn(state), state.WorkData.cols() - 1);
+    const int records = std::min(DrawCells::recordCount(state), state.WorkData.rows() - 1);
     // A table by value, so each drawn number costs one look-up however many were typed:
     // entry n holds n when n was typed and NaN otherwise, which equals nothing, so one
     // comparison also refuses a fraction. A value is clamped into the table rather than

@@ -39,15 +39,9 @@ void PrintDbase(App& app)
 {
     SharedState& s = app.state;
     s.PrintLines = QStringList(PrintLineCount, QString());
-    if (s.NumRecs < 1) {
-        app.message(Msg::NoRecordsToWorkWith);
-        return;
-    }
-    if (!app.ask(Question::ContinuePrint))
-        return;
-
     PrintDocument doc;
-    SetPrintFont(s, doc);
+    if (!BeginPrintDoc(app, s.NumRecs >= 1, doc, Msg::NoRecordsToWorkWith))
+        return;
     const QString title = QStringLiteral("Winning numbers in ") + s.DbTitle + QStringLiteral(" Draw");
     const QString underline(qMax(0, 5 * (s.NumCols + 1)), QLatin1Char('_'));
 

@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "core/SharedState.h"
 #include "core/ShortDate.h"
+#include "stats/DrawCells.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,16 +12,13 @@
 #include <utility>
 #include <vector>
 
+using DrawCells::recordCount;
+
 namespace {
 
 bool isEmptyBox(const QString& text)
 {
     return text.trimmed().isEmpty();
-}
-
-int recordCount(const SharedState& state)
-{
-    return std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
 }
 
 int lastNumberCol(const SharedState& state)

@@ -5,51 +5,15 @@
 #include "core/Names.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
+#include "stats/DrawCells.h"
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
+
+using namespace DrawCells;
 
 namespace {
 
 constexpr int ListLength = 10;
-
-// HighNum and NumRecs may come from a damaged file; every loop is held to the tables.
-int highestNumber(const SharedState& state)
-{
-    return std::clamp<int>(state.HighNum, 0, Limits::StatRows - 1);
-}
-
-int recordCount(const SharedState& state)
-{
-    return std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
-}
-
-int lastNumberColumn(const SharedState& state)
-{
-    return std::min<int>(state.NumCols, state.DrawData.cols()) - 1;
-}
-
-void ensureStatShape(IntTable& table)
-{
-    if (table.rows() != Limits::StatRows || table.cols() != 2)
-        table.resize(Limits::StatRows, 2);
-}
-
-// The number 1..high a cell holds, or 0 when it matches none.
-int matchedNumber(const Cell& cell, int high)
-{
-    const double v = numericValue(cell);
-    if (v < 1 || v > high || v != std::floor(v))
-        return 0;
-    return static_cast<int>(v);
-}
-
-void swapRows(IntTable& t, int a, int b)
-{
-    std::swap(t.at(a, 0), t.at(b, 0));
-    std::swap(t.at(a, 1), t.at(b, 1));
-}
 
 int firstRow(HotColdList list)
 {

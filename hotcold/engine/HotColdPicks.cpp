@@ -5,6 +5,7 @@
 #include "core/Names.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
+#include "stats/DrawCells.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,8 +80,7 @@ void sizePickTables(SharedState& state)
 {
     if (state.PickGrid.rows() != GridRows || state.PickGrid.cols() != GridCols)
         state.PickGrid.resize(GridRows, GridCols);
-    if (state.NumPool.rows() != Limits::StatRows || state.NumPool.cols() != 2)
-        state.NumPool.resize(Limits::StatRows, 2);
+    DrawCells::ensureStatShape(state.NumPool);
 }
 
 void readSetCount(App& app, HotColdView& view)

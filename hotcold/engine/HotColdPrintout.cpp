@@ -2,13 +2,11 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
-#include "core/Names.h"
 #include "core/PrintDocument.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
 #include "hotcold/engine/HotColdAnalysis.h"
-
-#include <algorithm>
+#include "picks/engine/FormLines.h"
 
 namespace {
 
@@ -33,17 +31,9 @@ void PrintHCD(App& app, const HotColdPrintBoxes& boxes)
     // PickGrid is shared with Pick-a-Winner, whose sets may still stand in it when this
     // window opens; PickRows is 0 until this window's first Calculate.
     const bool made = s.PickRows > 0 && s.PickGrid.rows() > 1 && s.PickGrid.cols() > 1 && s.PickGrid.at(1, 1) != 0;
-    if (!made) {
-        app.message(Msg::NoDataToPrint);
-        return;
-    }
-    if (!app.ask(Question::ContinuePrint))
-        return;
-
     PrintDocument doc;
-    SetPrintFont(s, doc);
-    const int places = std::clamp<int>(s.PickCols - 1, 0, s.PickGrid.cols() - 1);
-    const QString rule(5 * places, u'_');
+    if (!BeginPrintDoc(app, made, doc))
+        return;
 
     doc.line();
     doc.tab(2);
@@ -53,20 +43,6 @@ void PrintHCD(App& app, const HotColdPrintBoxes& boxes)
     printList(doc, s, HotColdList::Hot, QStringLiteral("Hot = "), boxes.hot);
     printList(doc, s, HotColdList::Cold, QStringLiteral("Cold = "), boxes.cold);
     printList(doc, s, HotColdList::Due, QStringLiteral("Due = "), boxes.due);
-    doc.tab(3);
-    doc.line(rule);
-    doc.line();
-
-    const int sets = std::clamp<int>(s.PickRows, 0, s.PickGrid.rows() - 1);
-    for (int set = 1; set <= sets; ++set) {
-        for (int c = 1; c <= places; ++c) {
-            doc.tab(5 * c);
-            doc.text(RJustify(Format(s.PickGrid.at(set, c), u"###"), 3));
-        }
-        doc.endLine();
-        doc.tab(3);
-        doc.line(rule);
-        doc.line();
-    }
+    printFormLines(doc, s.PickGrid, s.PickRows, s.PickCols - 1);
     EndPrintDoc(app, doc);
 }

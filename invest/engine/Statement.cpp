@@ -56,14 +56,9 @@ void build(const SharedState& state, InvSheet::Fixed4 total, PrintDocument& docu
 void IPrinter(App& app, InvSheet::Fixed4 total)
 {
     SharedState& s = app.state;
-    if (!(s.InvRows > 0)) {
-        app.message(Msg::NoDataToPrint);
-        return;
-    }
-    if (!app.ask(Question::ContinuePrint))
-        return;
     PrintDocument document;
-    SetPrintFont(s, document);
+    if (!BeginPrintDoc(app, s.InvRows > 0, document))
+        return;
     build(s, total, document);
     EndPrintDoc(app, document);
 }

@@ -2,9 +2,9 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
-#include "core/Names.h"
 #include "core/PrintDocument.h"
 #include "core/TextFormat.h"
+#include "picks/engine/FormLines.h"
 #include "picks/engine/PickForm.h"
 
 namespace {
@@ -17,18 +17,10 @@ constexpr int PoolPerLine = 20;
 void PrintPicks(App& app, const PickForm& form)
 {
     SharedState& s = app.state;
-    if (s.PickGrid.rows() < 2 || s.PickGrid.cols() < 2 || s.PickGrid.at(1, 1) == 0) {
-        app.message(Msg::NoDataToPrint);
-        return;
-    }
-    if (!app.ask(Question::ContinuePrint))
-        return;
-
+    const bool picked = s.PickGrid.rows() >= 2 && s.PickGrid.cols() >= 2 && s.PickGrid.at(1, 1) != 0;
     PrintDocument doc;
-    SetPrintFont(s, doc);
-    const int picks = qBound(0, form.RunCols - 1, s.PickGrid.cols() - 1);
-    const int forms = qBound(0, form.RunRows, s.PickGrid.rows() - 1);
-    const QString underline(5 * picks, QLatin1Char('_'));
+    if (!BeginPrintDoc(app, picked, doc))
+        return;
 
     doc.line();
     doc.line();
@@ -43,18 +35,6 @@ void PrintPicks(App& app, const PickForm& form)
         }
         doc.endLine();
     }
-    doc.tab(3);
-    doc.line(underline);
-    doc.line();
-    for (int f = 1; f <= forms; ++f) {
-        for (int c = 1; c <= picks; ++c) {
-            doc.tab(5 * c);
-            doc.text(RJustify(Format(s.PickGrid.at(f, c), u"###"), 3));
-        }
-        doc.endLine();
-        doc.tab(3);
-        doc.line(underline);
-        doc.line();
-    }
+    printFormLines(doc, s.PickGrid, form.RunRows, form.RunCols - 1);
     EndPrintDoc(app, doc);
 }

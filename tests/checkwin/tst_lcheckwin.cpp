@@ -110,6 +110,7 @@ private Q_SLOTS:
     void minimumLeavesItsBox();
     void minimumCheckedBeforeAnAltKeySearch();
     void numberBoxKeys();
+    void tabOrder();
     void printsTheBoxesAsTheyAreNow();
     void clearAll();
     void exitToMenu();
@@ -401,6 +402,21 @@ void TestLCheckWin::help()
     f.search(QStringLiteral("1"), {QStringLiteral("5")});
     QVERIFY(!box->isVisible());
     QCOMPARE(button->text(), QStringLiteral("Quick &Help"));
+}
+
+// Tab from the minimum goes through the number boxes in use, then the buttons.
+void TestLCheckWin::tabOrder()
+{
+    Fixture f;
+    f.matchNum()->setFocus();
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 11; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{"MatchNum", "CInYourNum_0", "CInYourNum_1", "CInYourNum_2", "CInYourNum_3",
+                                   "CInYourNum_4", "CInYourNum_5", "CCalc", "CClearAll", "CPrinter", "CHelp", "CExit"}));
+    QVERIFY(f.t.dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestLCheckWin)

@@ -1,20 +1,15 @@
 #include "core/CsvImport.h"
 #include "core/SharedState.h"
 
-#include <QFile>
+#include "Fixtures.h"
+
 #include <QTest>
 
 using namespace CsvImport;
 
 namespace {
 
-QByteArray fixture(const char* name)
-{
-    QFile file(qEnvironmentVariable("QLS_SOURCE_DIR") + QStringLiteral("/tests/core/data/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
+using Fixtures::historyFile;
 
 QList<int> numbersOf(const DrawDatabase& db, int r)
 {
@@ -83,6 +78,8 @@ private Q_SLOTS:
     void sameDrawsWhateverTheSeparators();
     void dateForms_data();
     void dateForms();
+    void malformedDatesRefused_data();
+    void malformedDatesRefused();
     void choicesCanBeChanged();
     void quotedFields();
     void nothingReadable_data();
@@ -104,19 +101,19 @@ void TestCsvImport::publishedShapes_data()
     QTest::addColumn<QDate>("lastDate");
 
     QTest::newRow("a column each, bonus, draw number, jackpot")
-        << fixture("columns-bonus-drawno.csv") << int(Delimiter::Comma) << true << int(DateForm::DayMonthYear)
+        << historyFile("columns-bonus-drawno.csv") << int(Delimiter::Comma) << true << int(DateForm::DayMonthYear)
         << QStringList{"N1", "N2", "N3", "N4", "N5", "N6"} << 6 << 49 << "0001001" << QDate(2024, 1, 3)
         << QList<int>{3, 11, 19, 27, 35, 48} << QDate(2024, 1, 13);
     QTest::newRow("all numbers in one column, then a bonus")
-        << fixture("one-column-blanks.csv") << int(Delimiter::Comma) << true << int(DateForm::Iso)
+        << historyFile("one-column-blanks.csv") << int(Delimiter::Comma) << true << int(DateForm::Iso)
         << QStringList{"Winning Numbers"} << 6 << 47 << "0010010" << QDate(2024, 1, 2)
         << QList<int>{4, 13, 21, 30, 38, 45} << QDate(2024, 1, 12);
     QTest::newRow("semicolons, d.M.yyyy, no header, sorted numbers then a bonus")
-        << fixture("semicolons-dmy.txt") << int(Delimiter::Semicolon) << false << int(DateForm::DayMonthYear)
+        << historyFile("semicolons-dmy.txt") << int(Delimiter::Semicolon) << false << int(DateForm::DayMonthYear)
         << QStringList{"Column 2", "Column 3", "Column 4", "Column 5", "Column 6", "Column 7"} << 6 << 49
         << "0000001" << QDate(2023, 12, 30) << QList<int>{3, 10, 21, 26, 39, 43} << QDate(2024, 1, 27);
     QTest::newRow("US M/d/yyyy, five numbers, extra ball and multiplier")
-        << fixture("us-mdy.csv") << int(Delimiter::Comma) << true << int(DateForm::MonthDayYear)
+        << historyFile("us-mdy.csv") << int(Delimiter::Comma) << true << int(DateForm::MonthDayYear)
         << QStringList{"N1", "N2", "N3", "N4", "N5"} << 5 << 60 << "0010001" << QDate(2023, 12, 30)
         << QList<int>{4, 18, 27, 33, 55} << QDate(2024, 1, 9);
 }
@@ -168,7 +165,7 @@ void TestCsvImport::publishedShapes()
 
 void TestCsvImport::badRowsAreListed()
 {
-    const Result r = read(fixture("bad-rows.csv"));
+    const Result r = read(historyFile("bad-rows.csv"));
     QCOMPARE(logOf(r), (QStringList{
                            "Line 4: no date",
                            "Line 5: unreadable date \"2024-02-30\"",
@@ -300,9 +297,42 @@ void TestCsvImport::dateForms()
     QCOMPARE(dateOf(r.database, 1), first);
 }
 
+// One row whose date breaks the form the others settle: it alone is refused.
+void TestCsvImport::malformedDatesRefused_data()
+{
+    QTest::addColumn<QByteArray>("good");
+    QTest::addColumn<QByteArray>("bad");
+
+    const QByteArray iso("2024-01-03|2024-01-06");
+    const QByteArray dayFirst("2/1/2024|13/1/2024");
+    QTest::newRow("ISO, separators mixed") << iso << QByteArray("2024-01/10");
+    QTest::newRow("ISO, two-digit year") << iso << QByteArray("24-01-10");
+    QTest::newRow("ISO, three-digit month") << iso << QByteArray("2024-001-10");
+    QTest::newRow("ISO, text after the day") << iso << QByteArray("2024-01-10x");
+    QTest::newRow("ISO, no day") << iso << QByteArray("2024-01-");
+    QTest::newRow("day first, separators mixed") << dayFirst << QByteArray("20/1-2024");
+    QTest::newRow("day first, two-digit year") << dayFirst << QByteArray("20/1/24");
+    QTest::newRow("day first, text after the year") << dayFirst << QByteArray("20/1/2024x");
+}
+
+void TestCsvImport::malformedDatesRefused()
+{
+    QFETCH(QByteArray, good);
+    QFETCH(QByteArray, bad);
+
+    QByteArray file = "Date,A,B\n";
+    int k = 0;
+    for (const QByteArray& d : good.split('|'))
+        file += d + ',' + QByteArray::number(++k) + ",40\n";
+    file += bad + ",9,40\n";
+    const Result r = read(file);
+    QCOMPARE(logOf(r), QStringList{"Line 4: unreadable date \"" + QString::fromLatin1(bad) + '"'});
+    QCOMPARE(r.kept(), 2);
+}
+
 void TestCsvImport::choicesCanBeChanged()
 {
-    const QByteArray file = fixture("columns-bonus-drawno.csv");
+    const QByteArray file = historyFile("columns-bonus-drawno.csv");
     const Sheet sheet(file, detectDelimiter(file));
     Options o = detect(sheet);
 

@@ -1,47 +1,29 @@
 // Saves that cannot succeed: message 14 once, the unsaved changes still marked,
 // the previous file exactly as it was and no temporary file left beside it.
 #include "Fixtures.h"
+#include "SaveFailures.h"
 #include "TestApp.h"
 
 #include "core/DatabaseFiles.h"
 #include "core/DrawFile.h"
 #include "core/Settings.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
 using Fixtures::writeBytes;
+using SaveFailures::entries;
+using SaveFailures::fileHash;
+using SaveFailures::sha;
+using SaveFailures::SmallDisk;
 
 const QByteArray OldFile = Fixtures::PreviousFile;
-
-QByteArray sha(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "unreadable";
-    return sha(f.readAll());
-}
-
-QStringList entries(const QString& dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // A database of records big enough that its file spans many pages.
 void fill(TestApp& t, int records)
@@ -54,57 +36,6 @@ void fill(TestApp& t, int records)
     t.state.DbTitle = "Many draws";
     t.state.DbChanged = 1;
 }
-
-// A tmpfs of a fixed size, so the disk can be made to fill at a chosen byte.
-class SmallDisk {
-public:
-    explicit SmallDisk(int kib)
-    {
-        if (geteuid() != 0 || !m_dir.isValid())
-            return;
-        const QByteArray options = "size=" + QByteArray::number(kib) + "k,mode=0755";
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString root() const { return m_dir.path(); }
-
-    qint64 freeBytes() const
-    {
-        struct statvfs s {};
-        ::statvfs(QFile::encodeName(m_dir.path()).constData(), &s);
-        return qint64(s.f_bavail) * qint64(s.f_bsize);
-    }
-    // Leaves exactly `left` bytes free (in whole pages) by a filler file.
-    bool leaveFree(qint64 left)
-    {
-        QFile::remove(path("filler"));
-        const qint64 size = freeBytes() - left;
-        if (size <= 0)
-            return size == 0;
-        QFile f(path("filler"));
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray chunk(64 * 1024, 'F');
-        qint64 written = 0;
-        while (written < size) {
-            const qint64 n = f.write(chunk.constData(), std::min<qint64>(chunk.size(), size - written));
-            if (n <= 0)
-                return false;
-            written += n;
-        }
-        return f.flush() && freeBytes() == left;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-};
 
 } // namespace
 
@@ -129,18 +60,11 @@ void TestFailedSaves::placeTheUserMayNotWrite_data()
 void TestFailedSaves::placeTheUserMayNotWrite()
 {
     QFETCH(bool, lockFolder);
-    QTemporaryDir base;
-    QVERIFY(base.isValid());
-    const QString folder = base.filePath("place");
-    QVERIFY(QDir().mkdir(folder));
-    const QString target = folder + "/Draws.Lto";
-    QVERIFY(writeBytes(target, OldFile));
+    SaveFailures::LockedPlace place("Draws.Lto", OldFile);
+    QVERIFY(place.isValid());
+    const QString target = place.target();
     const QByteArray before = fileHash(target);
-    const QByteArray folderPath = QFile::encodeName(folder);
-    const QByteArray targetPath = QFile::encodeName(target);
-    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
-    QVERIFY(::chmod(lockFolder ? folderPath.constData() : targetPath.constData(), lockFolder ? 0555 : 0444) == 0);
-    const auto unlock = qScopeGuard([&] { ::chmod(folderPath.constData(), 0755); });
+    QVERIFY(place.lock(lockFolder));
 
     if (geteuid() != 0) {
         TestApp t;
@@ -150,21 +74,14 @@ void TestFailedSaves::placeTheUserMayNotWrite()
         QCOMPARE(t.dialogs.messages, QList<int>{14});
         QCOMPARE(t.state.DbChanged, qint16(1));
     } else {
-        // Root writes anywhere: the save runs as nobody, who owns the folder and the
-        // file when only the file is locked.
-        if (!lockFolder)
-            QVERIFY(::chown(folderPath.constData(), 65534, 65534) == 0
-                    && ::chown(targetPath.constData(), 65534, 65534) == 0);
-        QProcess p;
-        p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(QLS_SAVE_AS_USER), target});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            const QString why = p.errorString() + " " + QString::fromLocal8Bit(p.readAllStandardError()).left(300);
-            QSKIP(qPrintable("cannot run the save as an unprivileged user (setpriv): " + why));
-        }
-        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(), QString("messages=14 dbchanged=1"));
+        QVERIFY(place.handToNobody());
+        const SaveFailures::OtherUserRun run = SaveFailures::runAsNobody(QStringLiteral(QLS_SAVE_AS_USER), target);
+        if (!run.ran)
+            QSKIP(qPrintable("cannot run the save as an unprivileged user (setpriv): " + run.why));
+        QCOMPARE(run.output, QString("messages=14 dbchanged=1"));
     }
     QCOMPARE(fileHash(target), before);
-    QCOMPARE(entries(folder), QStringList{"Draws.Lto"});
+    QCOMPARE(entries(place.folder()), QStringList{"Draws.Lto"});
 }
 
 void TestFailedSaves::pathIsAFolder()

@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <random>
-
 #include <sys/stat.h>
 
 namespace {
@@ -27,13 +25,10 @@ QByteArray file(const QByteArray& header, const QByteArray& records = Records)
     return header + "\r\n" + Setup + records;
 }
 
+// The same noise in every run, so a failure can be repeated.
 QByteArray garbage(int size)
 {
-    std::mt19937 rng(2004);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& b : bytes)
-        b = static_cast<char>(rng() & 0xff);
-    return bytes;
+    return Fixtures::garbage(size, 2004);
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "core/Names.h"
 #include "core/ShortDate.h"
 
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,13 +19,7 @@
 
 namespace {
 
-QByteArray fixture(const char* name)
-{
-    QFile file(qEnvironmentVariable("QLS_SOURCE_DIR") + QStringLiteral("/tests/core/data/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return file.readAll();
-}
+using Fixtures::historyFile;
 
 struct Preview {
     explicit Preview(const QByteArray& bytes, const QString& path = QStringLiteral("/draws/Lotto 6-49.csv"),
@@ -102,7 +96,7 @@ private Q_SLOTS:
 
 void TestImportPreview::showsTheLayoutFound()
 {
-    Preview p(fixture("columns-bonus-drawno.csv"));
+    Preview p(historyFile("columns-bonus-drawno.csv"));
     QCOMPARE(p.window->objectName(), WindowName::ImportPreview);
     QCOMPARE(p.t.nav.caption, QStringLiteral(" Import Draw History"));
     QVERIFY(p.t.dialogs.questions.isEmpty());
@@ -133,7 +127,7 @@ void TestImportPreview::showsTheLayoutFound()
 
 void TestImportPreview::okInstallsLikeALoadedDatabase()
 {
-    Preview p(fixture("columns-bonus-drawno.csv"));
+    Preview p(historyFile("columns-bonus-drawno.csv"));
     p.click("ImportOK");
     QCOMPARE(p.window->result(), int(QDialog::Accepted));
     const SharedState& s = p.t.state;
@@ -155,7 +149,7 @@ void TestImportPreview::okInstallsLikeALoadedDatabase()
 
 void TestImportPreview::cancelLeavesTheDatabase()
 {
-    Preview p(fixture("columns-bonus-drawno.csv"));
+    Preview p(historyFile("columns-bonus-drawno.csv"));
     const CellTable before = p.t.state.DrawData;
     p.click("ImportCancel");
     QCOMPARE(p.window->result(), int(QDialog::Rejected));
@@ -169,7 +163,7 @@ void TestImportPreview::cancelLeavesTheDatabase()
 
 void TestImportPreview::listsEveryRejectedRow()
 {
-    Preview p(fixture("bad-rows.csv"));
+    Preview p(historyFile("bad-rows.csv"));
     QCOMPARE(p.lines("RejectLog"), (QStringList{
                                        "Line 4: no date",
                                        "Line 5: unreadable date \"2024-02-30\"",
@@ -204,7 +198,7 @@ void TestImportPreview::saysHowManyOlderRowsWereLeftOut()
 
 void TestImportPreview::choicesReadTheFileAgain()
 {
-    Preview p(fixture("columns-bonus-drawno.csv"));
+    Preview p(historyFile("columns-bonus-drawno.csv"));
     p.numberColumn(QStringLiteral("Bonus"))->setCheckState(Qt::Checked);
     QCOMPARE(p.get<QLineEdit>(QStringLiteral("PicksBox"))->text(), QStringLiteral("7"));
     QCOMPARE(p.lines("RowsShown").first(), QStringLiteral("    1  1/3/2024     3 11 19 27 35 48 26"));
@@ -247,7 +241,7 @@ void TestImportPreview::rangeChecksOnTheBoxes()
     QFETCH(QString, typed);
     QFETCH(int, message);
     QFETCH(QString, after);
-    Preview p(fixture("columns-bonus-drawno.csv"));
+    Preview p(historyFile("columns-bonus-drawno.csv"));
     p.type(box.toLatin1().constData(), typed);
     QCOMPARE(p.t.dialogs.messages, message ? QList<int>{message} : QList<int>{});
     QCOMPARE(p.get<QLineEdit>(box)->text(), after);

@@ -1,5 +1,7 @@
 // Saves of an investment sheet that cannot succeed: message 25 once, the sheet still
 // unsaved, the previous file exactly as it was and no temporary file beside it.
+#include "Fixtures.h"
+#include "SaveFailures.h"
 #include "TestApp.h"
 
 #include "core/Cell.h"
@@ -7,20 +9,20 @@
 #include "invest/engine/InvFile.h"
 #include "invest/engine/InvSheet.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
+
+using Fixtures::writeBytes;
+using SaveFailures::entries;
+using SaveFailures::fileHash;
+using SaveFailures::sha;
+using SaveFailures::SmallDisk;
 
 QByteArray oldFile()
 {
@@ -28,30 +30,6 @@ QByteArray oldFile()
     for (int k = 2; k <= 111; ++k)
         bytes += ",\r\n";
     return bytes;
-}
-
-QByteArray sha(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray fileHash(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "unreadable";
-    return sha(f.readAll());
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
-QStringList entries(const QString& dir)
-{
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A full sheet of the longest descriptions, so its file spans more than one page.
@@ -64,56 +42,6 @@ void fill(TestApp& t)
     }
     InvSheet::Recalc(t.state);
 }
-
-// A tmpfs of a fixed size, so the disk can be made to fill at a chosen byte.
-class SmallDisk {
-public:
-    explicit SmallDisk(int kib)
-    {
-        if (geteuid() != 0 || !dir_.isValid())
-            return;
-        const QByteArray options = "size=" + QByteArray::number(kib) + "k,mode=0755";
-        mounted_ = ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString path(const QString& name) const { return dir_.filePath(name); }
-    QString root() const { return dir_.path(); }
-    qint64 freeBytes() const
-    {
-        struct statvfs s {};
-        ::statvfs(QFile::encodeName(dir_.path()).constData(), &s);
-        return qint64(s.f_bavail) * qint64(s.f_bsize);
-    }
-    // Leaves exactly `left` bytes free (in whole pages) by a filler file.
-    bool leaveFree(qint64 left)
-    {
-        QFile::remove(path(QStringLiteral("filler")));
-        const qint64 size = freeBytes() - left;
-        if (size <= 0)
-            return size == 0;
-        QFile f(path(QStringLiteral("filler")));
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray chunk(64 * 1024, 'F');
-        qint64 written = 0;
-        while (written < size) {
-            const qint64 n = f.write(chunk.constData(), std::min<qint64>(chunk.size(), size - written));
-            if (n <= 0)
-                return false;
-            written += n;
-        }
-        return f.flush() && freeBytes() == left;
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
 
 } // namespace
 
@@ -136,17 +64,10 @@ void TestInvFailedSaves::placeTheUserMayNotWrite_data()
 void TestInvFailedSaves::placeTheUserMayNotWrite()
 {
     QFETCH(bool, lockFolder);
-    QTemporaryDir base;
-    QVERIFY(base.isValid());
-    const QString folder = base.filePath(QStringLiteral("place"));
-    QVERIFY(QDir().mkdir(folder));
-    const QString target = folder + QStringLiteral("/Money.inv");
-    QVERIFY(writeBytes(target, oldFile()));
-    const QByteArray folderPath = QFile::encodeName(folder);
-    const QByteArray targetPath = QFile::encodeName(target);
-    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
-    QVERIFY(::chmod(lockFolder ? folderPath.constData() : targetPath.constData(), lockFolder ? 0555 : 0444) == 0);
-    const auto unlock = qScopeGuard([&] { ::chmod(folderPath.constData(), 0755); });
+    SaveFailures::LockedPlace place(QStringLiteral("Money.inv"), oldFile());
+    QVERIFY(place.isValid());
+    const QString target = place.target();
+    QVERIFY(place.lock(lockFolder));
 
     if (geteuid() != 0) {
         TestApp t;
@@ -155,23 +76,15 @@ void TestInvFailedSaves::placeTheUserMayNotWrite()
         QVERIFY(!InvFile::SaveSheetFile(t.app));
         QCOMPARE(t.dialogs.messages, QList<int>{Msg::BadSheetName});
     } else {
-        // Root writes anywhere: the save runs as nobody, who owns the folder and the
-        // file when only the file is locked.
-        if (!lockFolder)
-            QVERIFY(::chown(folderPath.constData(), 65534, 65534) == 0
-                    && ::chown(targetPath.constData(), 65534, 65534) == 0);
-        QProcess p;
-        p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                            QStringLiteral("--clear-groups"),
-                                            QStringLiteral(QLS_SAVE_SHEET_AS_USER), target});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-            const QString why = p.errorString() + u' ' + QString::fromLocal8Bit(p.readAllStandardError()).left(300);
-            QSKIP(qPrintable(QStringLiteral("cannot run the save as an unprivileged user (setpriv): ") + why));
-        }
-        QCOMPARE(QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed(), QStringLiteral("messages=25 written=0"));
+        QVERIFY(place.handToNobody());
+        const SaveFailures::OtherUserRun run
+            = SaveFailures::runAsNobody(QStringLiteral(QLS_SAVE_SHEET_AS_USER), target);
+        if (!run.ran)
+            QSKIP(qPrintable(QStringLiteral("cannot run the save as an unprivileged user (setpriv): ") + run.why));
+        QCOMPARE(run.output, QStringLiteral("messages=25 written=0"));
     }
     QCOMPARE(fileHash(target), sha(oldFile()));
-    QCOMPARE(entries(folder), QStringList{QStringLiteral("Money.inv")});
+    QCOMPARE(entries(place.folder()), QStringList{QStringLiteral("Money.inv")});
 }
 
 void TestInvFailedSaves::pathIsAFolder()

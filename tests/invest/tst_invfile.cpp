@@ -1,4 +1,5 @@
 // The .inv file: its layout, reading it back, and the open and save procedures.
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include "core/Cell.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 
 namespace {
+
+using Fixtures::writeBytes;
 
 Cell t(const char* text)
 {
@@ -37,12 +40,6 @@ QByteArray fileOf(const QByteArray& first, const QList<QByteArray>& rows, const 
     for (int k = 1; k <= 111; ++k)
         out += (k <= rows.size() ? rows[k - 1] : QByteArray(",")) + eol;
     return out;
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QByteArray readBytes(const QString& path)

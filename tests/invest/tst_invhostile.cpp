@@ -1,5 +1,6 @@
 // .inv files nobody should have to open, through Open File as a user meets them:
 // what is shown and what the sheet holds afterwards.
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include "core/Cell.h"
@@ -11,8 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <random>
 
 #include <sys/stat.h>
 
@@ -26,13 +25,10 @@ QByteArray sheet(const QByteArray& first, const QList<QByteArray>& rows, int lin
     return out;
 }
 
+// The same noise in every run, so a failure can be repeated.
 QByteArray garbage(int size)
 {
-    std::mt19937 rng(2026);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& b : bytes)
-        b = static_cast<char>(rng() & 0xff);
-    return bytes;
+    return Fixtures::garbage(size, 2026);
 }
 
 const QList<QByteArray> Good{"\"Tickets\",-10", "\"Win\",25.5", "\"Sub Total\",15.5"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fixtures.h"
 #include "TestApp.h"
 
 #include <QDate>
@@ -8,14 +9,9 @@
 // times-drawn counts differ, with personal settings of 6 picks from 49 and 5 forms.
 inline void loadPickDatabase(TestApp& t, int records, int picks = 6, int high = 49)
 {
-    std::vector<std::pair<QDate, std::vector<int>>> recs;
-    for (int r = 1; r <= records; ++r) {
-        std::vector<int> numbers;
-        for (int k = 0; k < picks; ++k)
-            numbers.push_back((r * 7 + k * k * 5 + k) % high + 1);
-        recs.emplace_back(QDate(2020, 1, 1).addDays(7 * r), numbers);
-    }
-    t.loadRecords(picks, high, recs);
+    t.loadRecords(picks, high, Fixtures::weeklyDraws(records, picks, high, QDate(2020, 1, 8), [high](int r, int k) {
+                      return (r * 7 + k * k * 5 + k) % high + 1;
+                  }));
     t.state.DbTitle = QStringLiteral("Lotto 6/49");
 }
 

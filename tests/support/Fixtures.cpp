@@ -1,6 +1,10 @@
 #include "Fixtures.h"
 
+#include "core/SharedState.h"
+
 #include <QFile>
+
+#include <random>
 
 namespace Fixtures {
 
@@ -15,6 +19,35 @@ DrawRecords weeklyDraws(int count, int picks, int high, QDate first, const Numbe
         records.emplace_back(first.addDays(7 * (r - 1)), numbers);
     }
     return records;
+}
+
+DrawRecords largestDraws()
+{
+    DrawRecords records;
+    for (int r = 1; r <= Limits::MaxLoadedRecords; ++r) {
+        std::vector<int> numbers;
+        for (int k = 0; k < 10; ++k)
+            numbers.push_back((r * 7 + k * 13) % 60 + 1);
+        records.emplace_back(QDate(1980, 1, 2).addDays(3 * r), numbers);
+    }
+    return records;
+}
+
+QByteArray historyFile(const char* name)
+{
+    QFile file(qEnvironmentVariable("QLS_SOURCE_DIR") + QStringLiteral("/tests/core/data/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", name);
+    return file.readAll();
+}
+
+QByteArray garbage(int size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = static_cast<char>(rng() & 0xff);
+    return bytes;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)

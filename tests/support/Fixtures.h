@@ -27,6 +27,17 @@ using NumberOf = std::function<int(int r, int k)>;
 DrawRecords weeklyDraws(int count, int picks = 6, int high = 49, QDate first = QDate(2026, 1, 7),
                         const NumberOf& number = {});
 
+// The largest database a file holds, for the benchmarks: MaxLoadedRecords draws of ten
+// numbers from 60, three days apart from 5 January 1980.
+DrawRecords largestDraws();
+
+// The bytes of a draw history kept in tests/core/data; a missing one ends the test
+// program.
+QByteArray historyFile(const char* name);
+
+// size bytes of noise, the same for the same seed, for files that are no file at all.
+QByteArray garbage(int size, unsigned seed);
+
 // Writes bytes as the whole file; false when any of it could not be written.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 

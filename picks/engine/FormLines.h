@@ -1,0 +1,10 @@
+#pragma once
+
+class IntTable;
+class PrintDocument;
+
+// The picked sets as a printout shows them: an underline of five characters per place,
+// then each of the first `forms` rows of grid, its places 1..`places` right-aligned at
+// every fifth column, followed by the underline and an empty line. Both counts are held
+// to the grid.
+void printFormLines(PrintDocument& doc, const IntTable& grid, int forms, int places);
