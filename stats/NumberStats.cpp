@@ -45,12 +45,12 @@ void CalcNumStat(SharedState& state)
 void AddNewestToNumStat(SharedState& state)
 {
     IntTable& stat = state.NumStat;
-    ensureShape(stat);
+    ensureStatShape(stat);
     const int high = highestNumber(state);
-    const int newest = std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
+    const int newest = recordCount(state);
     if (newest < 1)
         return;
-    const int lastCol = std::min<int>(state.NumCols, state.DrawData.cols()) - 1;
+    const int lastCol = lastNumberColumn(state);
     const bool timesDrawn = state.CountMode == 1;
 
     // Draws since: one more draw has passed for every number, the newest one's aside.
