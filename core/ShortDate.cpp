@@ -1,6 +1,7 @@
 #include "core/ShortDate.h"
 
 #include <array>
+#include <charconv>
 #include <optional>
 
 namespace {
@@ -104,9 +105,16 @@ Current& current()
     return c;
 }
 
-QString number(int v, int width)
+// v in at least `width` digits, zeros in front; appended in place, as the records
+// grid writes thousands of dates when it is filled.
+void appendNumber(QString& out, int v, int width)
 {
-    return QString::number(v).rightJustified(width, u'0');
+    char digits[16];
+    const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, v).ptr - digits);
+    for (int i = length; i < width; ++i)
+        out += u'0';
+    for (int i = 0; i < length; ++i)
+        out += QLatin1Char(digits[i]);
 }
 
 // One to maxDigits ASCII digits; nullopt for anything else.
@@ -144,18 +152,22 @@ QString format(QDate date)
     if (!date.isValid())
         return QString();
     const Layout& l = current().layout;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    date.getDate(&year, &month, &day);
     QString out;
+    out.reserve(12);
     for (std::size_t i = 0; i < l.order.size(); ++i) {
         if (i > 0)
             out += l.separator;
         switch (l.order[i]) {
-        case Field::Day: out += number(date.day(), l.dayPadded ? 2 : 1); break;
-        case Field::Month: out += number(date.month(), l.monthPadded ? 2 : 1); break;
+        case Field::Day: appendNumber(out, day, l.dayPadded ? 2 : 1); break;
+        case Field::Month: appendNumber(out, month, l.monthPadded ? 2 : 1); break;
         case Field::Year:
-            if (date.year() < 0)
-                out += u'-' + number(-date.year(), 4);
-            else
-                out += number(date.year(), 4);
+            if (year < 0)
+                out += u'-';
+            appendNumber(out, year < 0 ? -year : year, 4);
             break;
         }
     }

@@ -193,18 +193,14 @@ void LDbase::load()
 
     s.ClickedRec = 0;
 
+    // The refresh above has laid out and filled every grid and computed the next draw
+    // date from the same state; doing it all again here would show nothing new.
     if (s.NumRecs > 0) {
-        ShowDatabase();
         for (int d = 1; d <= 7; ++d) {
             if (numericValue(s.DbSetup.at(d, 1)) != 0)
                 DaysofWeek[static_cast<std::size_t>(d - 1)]->setChecked(true);
         }
     }
-
-    MakeRecGrid();
-    MakeCountGrid();
-    if (s.NumRecs <= 0)
-        NextDrawDate();
     app().feedback.setBusy(false);
 }
 
@@ -244,8 +240,11 @@ void LDbase::MakeRecGrid()
     for (int i = 0; i < 10; ++i)
         DYourNumIn[static_cast<std::size_t>(i)]->setVisible(i < visibleBoxes());
 
+    // Outside a fill: rows added at the end, headings and widths that stay the same
+    // leave the rows shown as they are.
     const int gridCols = std::max(cols, 1);
-    DGrid1->beginFill();
+    if (DGrid1->cols() != gridCols)
+        m_gridRecords = -1;
     DGrid1->setSize(s.CGridRows, gridCols);
     for (int c = 0; c < gridCols; ++c)
         DGrid1->setColWidth(c, c == 0 ? 900 : (c == 1 ? 1320 : 580));
@@ -254,7 +253,6 @@ void LDbase::MakeRecGrid()
         DGrid1->setText(0, 1, QStringLiteral("Date"));
     for (int c = 2; c < gridCols; ++c)
         DGrid1->setText(0, c, Str(c - 1));
-    DGrid1->endFill();
     DGrid1->resize(Twips::toPixels(gridCols * 600 + 1340), DGrid1->height());
 }
 
@@ -262,26 +260,70 @@ void LDbase::fillRecordGrid()
 {
     const SharedState& s = st();
     const int n = std::clamp<int>(s.NumRecs, 0, s.DrawData.rows() - 1);
-    const int cols = std::clamp<int>(s.NumCols, 0, s.DrawData.cols());
     DGrid1->beginFill();
     if (DGrid1->rows() < n + 1)
         DGrid1->setRows(n + 1);
-    QStringList texts;
-    for (int k = 1; k <= n; ++k) {
-        const int r = n + 1 - k;
-        texts.clear();
-        texts << RJustify(Format(numericValue(s.DrawData.at(r, 0)), u"####"), 4);
-        const Cell& date = s.DrawData.at(r, 1);
-        const std::optional<QDate> d = dateValue(date);
-        texts << (d && d->isValid() ? ShortDate::format(*d) : cellText(date));
-        for (int c = 2; c < cols; ++c)
-            texts << RJustify(Format(numericValue(s.DrawData.at(r, c)), u"###"), 3);
-        DGrid1->setRowTexts(k, texts);
-    }
+    for (int k = 1; k <= n; ++k)
+        DGrid1->setRowTexts(k, RecordRowTexts(s, n + 1 - k));
     DGrid1->endFill();
+    m_gridRecords = n;
+    m_gridCols = DGrid1->cols();
+}
+
+bool LDbase::updateRecordRows(const RecordRowsChange& rows)
+{
+    const SharedState& s = st();
+    const int now = std::clamp<int>(s.NumRecs, 0, s.DrawData.rows() - 1);
+    const int before = rows.before;
+    const int kept = rows.change.kept;
+    const int keptNewest = rows.change.keptNewest;
+    if (m_gridRecords != before || m_gridCols != DGrid1->cols() || kept + keptNewest > std::min(before, now)
+        || DGrid1->rows() < std::max(before, now) + 2)
+        return false;
+
+    // Grid row k shows record count + 1 - k: the newest records kept stay in the top
+    // rows, the oldest kept at the bottom of the records, and the rows between are the
+    // ones that changed.
+    const int first = keptNewest + 1;
+    const int wereChanged = before - kept - keptNewest;
+    const int changed = now - kept - keptNewest;
+    if (changed > wereChanged)
+        DGrid1->insertRows(first + wereChanged, changed - wereChanged);
+    else if (changed < wereChanged)
+        DGrid1->removeRows(first + changed, wereChanged - changed);
+    // The rows past the records stay where they were, and the grid keeps its row count.
+    if (now > before)
+        DGrid1->removeRows(now + 1, now - before);
+    else if (now < before)
+        DGrid1->insertRows(now + 1, before - now);
+
+    for (int k = first; k < first + changed; ++k)
+        DGrid1->setRowTexts(k, RecordRowTexts(s, now + 1 - k));
+    if (rows.snapshot) {
+        for (int r : RenumberedRecords(*rows.snapshot, rows.change, s))
+            DGrid1->setText(now + 1 - r, 0, RecordNumberText(s.DrawData.at(r, 0)));
+    }
+    if (rows.emptyRest)
+        emptyRecordRows(now + 1);
+    m_gridRecords = now;
+    return true;
+}
+
+void LDbase::emptyRecordRows(int from)
+{
+    // Cell by cell: the rows past the records are nearly always empty already, and an
+    // empty cell emptied again costs the view nothing.
+    for (int r = from; r < DGrid1->rows(); ++r)
+        for (int c = 0; c < DGrid1->cols(); ++c)
+            DGrid1->setText(r, c, QString());
 }
 
 void LDbase::ShowDatabase()
+{
+    refresh(nullptr);
+}
+
+void LDbase::refresh(const RecordRowsChange* rows)
 {
     SharedState& s = st();
     NumCol->setText(TwoPlaces(s.NumCols - 2));
@@ -289,13 +331,32 @@ void LDbase::ShowDatabase()
     MakeRecGrid();
     MakeCountGrid();
     NextDrawDate();
-    fillRecordGrid();
+    if (!rows || !updateRecordRows(*rows)) {
+        // After a task the records grid is emptied first, as ClearAllCels does.
+        if (rows && rows->emptyRest)
+            DGrid1->fillBlock(1, 0, DGrid1->rows() - 1, DGrid1->cols() - 1, QString());
+        fillRecordGrid();
+    }
     InNew->setText(QStringLiteral("New"));
     InDate->setText(ShortDate::format(NextDate));
     for (int i = 0; i < visibleBoxes(); ++i)
         DYourNumIn[static_cast<std::size_t>(i)]->clear();
-    CalcNumStat(s);
+    countNumbers(false);
     ShowCounts();
+}
+
+void LDbase::countNumbers(bool newestAdded)
+{
+    SharedState& s = st();
+    const CountedOver over{s.NumRecs, s.HighNum, s.NumCols, s.CountMode};
+    CountedOver before = over;
+    before.records = over.records - 1;
+    if (newestAdded && m_countedOver == before && s.NumStat == m_counted)
+        AddNewestToNumStat(s);
+    else
+        CalcNumStat(s);
+    m_counted = s.NumStat;
+    m_countedOver = over;
 }
 
 void LDbase::NextDrawDate()
@@ -328,19 +389,20 @@ void LDbase::ShowCounts()
 {
     SharedState& s = st();
     s.TopText = QStringList(4, QString());
-    const int saved = CountsOnly;
-    CountsOnly = 1;
-    ClearAllCels();
-    CountsOnly = saved;
-
+    // Each count cell gets its final text at once, the ones past HighNum an empty one:
+    // what emptying the count rows and filling them shows, with only the counts that
+    // changed redrawn.
     const int high = std::min<int>(s.HighNum, Limits::MaxHighNum);
-    TextGrid* grids[] = {DGrid2, DGrid3, DGrid4};
-    for (TextGrid* g : grids)
-        g->beginFill();
-    for (int n = 1; n <= high; ++n)
-        grids[(n - 1) / 20]->setText(1, (n - 1) % 20, QString::number(s.NumStat.at(n, 1)));
-    for (TextGrid* g : grids)
-        g->endFill();
+    int first = 1;
+    for (TextGrid* g : {DGrid2, DGrid3, DGrid4}) {
+        QStringList texts;
+        for (int n = first; n < first + 20; ++n)
+            texts << (n <= high ? QString::number(s.NumStat.at(n, 1)) : QString());
+        g->setRowTexts(1, texts);
+        if (g->rows() > 2)
+            g->fillBlock(2, 0, g->rows() - 1, g->cols() - 1, QString());
+        first += 20;
+    }
 
     SortNumStat(s);
     if (const QString caption = TopNumbersCaption(s); !caption.isEmpty())
@@ -352,7 +414,10 @@ void LDbase::onWhichCnt()
     st().CountMode = WhichCnt->isChecked() ? 1.0f : 0.0f;
     CountsOnly = 1;
     ClearAllCels();
-    ShowDatabase();
+    // The records are as the grid shows them: only the counts change.
+    const int n = std::clamp<int>(st().NumRecs, 0, st().DrawData.rows() - 1);
+    const RecordRowsChange unchanged{n, {n, 0}};
+    refresh(&unchanged);
     CountsOnly = 0;
 }
 
@@ -412,13 +477,17 @@ void LDbase::AddRec()
     app().feedback.setBusy(true);
     if (s.CGridRows <= s.NumRecs + 4)
         MakeRecGrid();
+    const int before = std::clamp<int>(s.NumRecs, 0, s.DrawData.rows() - 1);
     StoreNewRecord(s, row);
     s.DbChanged = 1;
-    fillRecordGrid();
+    // Every record stored before keeps its place and its number: the new one is a row
+    // on top.
+    if (!updateRecordRows({before, {before, 0}}))
+        fillRecordGrid();
     NextDrawDate();
     for (EntryBox* box : DYourNumIn)
         box->clear();
-    CalcNumStat(s);
+    countNumbers(true);
     ShowCounts();
     DYourNumIn[0]->setFocus(Qt::OtherFocusReason);
     app().feedback.setBusy(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Cell.h"
+#include "database/engine/RecordGrid.h"
 #include "platform/WindowContext.h"
 
 #include <QDate>
@@ -85,6 +87,21 @@ private:
 
     WindowContext& m_ctx;
     QuickHelp* m_help = nullptr;
+    // What rows 1 .. of the records grid show: that many records, formatted for that many
+    // columns; -1 when the grid holds no rows formatted from the records.
+    int m_gridRecords = -1;
+    int m_gridCols = 0;
+    // The statistic as this window last counted it, and what it counted it over, so
+    // that an add can count its one record into it when nobody changed it since.
+    struct CountedOver {
+        int records = -1;
+        int high = 0;
+        int cols = 0;
+        float mode = 0;
+        bool operator==(const CountedOver&) const = default;
+    };
+    IntTable m_counted;
+    CountedOver m_countedOver;
     // Set while the window hides itself: the focus leaving a box then is not the user's.
     bool m_leaving = false;
 
@@ -94,7 +111,26 @@ private:
     // Construction and load (LDbase.cpp).
     void buildControls();
     void load();
+    // How the records changed since the grid showed `before` of them; `snapshot` (when
+    // given) holds them, for the record numbers of the rows kept. After a task the rows
+    // past the records are emptied; after an add they are left as they are.
+    struct RecordRowsChange {
+        int before = 0;
+        RecordChange change;
+        const RecordSnapshot* snapshot = nullptr;
+        bool emptyRest = false;
+    };
+    // The refresh of ShowDatabase with the records grid filled again, or, given a
+    // change, with only the rows of the records that changed redone.
+    void refresh(const RecordRowsChange* rows);
     void fillRecordGrid();
+    // Brings the records grid up to date after a change; false when the grid does not
+    // show the records the change starts from, and the caller fills it instead.
+    bool updateRecordRows(const RecordRowsChange& rows);
+    void emptyRecordRows(int from);
+    // CalcNumStat, or AddNewestToNumStat after an add when the statistic is the one
+    // this window counted over the records before it.
+    void countNumbers(bool newestAdded);
     NewRow newRow() const;
     int visibleBoxes() const;
 
@@ -113,7 +149,7 @@ private:
     void storeTaskRow(int recMode, void (*store)(SharedState&, const NewRow&));
     void DeleteRec();
     void sortAndRefresh();
-    void endTask();
+    void endTask(const RecordSnapshot& before);
     void sortRecords();
 
     // Setup boxes and the remaining buttons (LDbaseSetup.cpp).

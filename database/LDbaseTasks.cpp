@@ -4,30 +4,13 @@
 #include "core/Names.h"
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
+#include "database/engine/RecordGrid.h"
 #include "database/engine/RecordRules.h"
 #include "platform/EntryBox.h"
 #include "platform/TextGrid.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-#include <vector>
-
-namespace {
-
-// The records as they stand, to tell whether a sort moved anything.
-std::vector<Cell> recordCells(const SharedState& s)
-{
-    std::vector<Cell> cells;
-    const int n = std::clamp<int>(s.NumRecs, 0, s.DrawData.rows() - 1);
-    cells.reserve(static_cast<std::size_t>(n) * static_cast<std::size_t>(s.DrawData.cols()));
-    for (int r = 1; r <= n; ++r)
-        for (int c = 0; c < s.DrawData.cols(); ++c)
-            cells.push_back(s.DrawData.at(r, c));
-    return cells;
-}
-
-} // namespace
 
 void LDbase::onCorrectRecord()
 {
@@ -87,6 +70,7 @@ void LDbase::storeTaskRow(int recMode, void (*store)(SharedState&, const NewRow&
 {
     SharedState& s = st();
     const NewRow row = newRow();
+    const RecordSnapshot before = TakeRecordSnapshot(s);
     const RowCheck check = CorrectRecCheck(s, row, recMode);
     if (!check.ok()) {
         if (check.arg1.isEmpty())
@@ -94,24 +78,26 @@ void LDbase::storeTaskRow(int recMode, void (*store)(SharedState&, const NewRow&
         else
             app().message(check.message, check.arg1);
         if (check.endsTask)
-            endTask();
+            endTask(before);
         return;
     }
     app().feedback.setBusy(true);
     store(s, row);
     s.DbChanged = 1;
-    endTask();
+    endTask(before);
 }
 
-void LDbase::endTask()
+// The grid then shows what emptying it and filling it again would show, but only the
+// rows of the records that the task changed, moved or renumbered are redone.
+void LDbase::endTask(const RecordSnapshot& before)
 {
     SharedState& s = st();
     s.RecMode = RecTask::None;
     s.RecNum = 0;
     MakVisible();
     sortRecords();
-    ClearAllCels();
-    ShowDatabase();
+    const RecordRowsChange rows{before.count, CompareRecords(before, s), &before, true};
+    refresh(&rows);
     app().feedback.setBusy(false);
 }
 
@@ -119,25 +105,24 @@ void LDbase::DeleteRec()
 {
     SharedState& s = st();
     app().feedback.setBusy(true);
-    const int before = s.NumRecs;
+    const RecordSnapshot before = TakeRecordSnapshot(s);
     const bool sorted = ::DeleteRec(s, s.RecNum);
-    if (s.NumRecs != before)
+    if (s.NumRecs != before.count)
         s.DbChanged = 1;
     if (!sorted)
         app().message(Msg::CalculationError);
-    ClearAllCels();
-    ShowDatabase();
+    const RecordRowsChange rows{before.count, CompareRecords(before, s), &before, true};
+    refresh(&rows);
     app().feedback.setBusy(false);
 }
 
 void LDbase::sortRecords()
 {
     SharedState& s = st();
-    const std::vector<Cell> before = recordCells(s);
-    const int count = s.NumRecs;
+    const RecordSnapshot before = TakeRecordSnapshot(s);
     if (!SortRecords(s))
         app().message(Msg::CannotSort);
-    if (s.NumRecs != count || recordCells(s) != before)
+    if (!SameRecords(before, s))
         s.DbChanged = 1;
 }
 
@@ -158,6 +143,8 @@ void LDbase::ClearAllCels()
     if (CountsOnly != 1) {
         const int last = std::min<int>(st().CGridRows - 1, DGrid1->rows() - 1);
         DGrid1->fillBlock(1, 0, last, DGrid1->cols() - 1, QString());
+        m_gridRecords = 0;
+        m_gridCols = DGrid1->cols();
     }
     for (TextGrid* g : {DGrid2, DGrid3, DGrid4})
         g->fillBlock(1, 0, g->rows() - 1, g->cols() - 1, QString());

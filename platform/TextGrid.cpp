@@ -10,6 +10,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 // Cells are stored with the grid's own indices (heading row and column included);
@@ -23,7 +24,8 @@ public:
     int cols = 0;
     int fixedRows = 1;
     int fixedCols = 1;
-    std::vector<QString> cells;
+    // One vector per row, so that a row put in or taken out moves rows, not cells.
+    std::vector<std::vector<QString>> cells;
     QHash<qint64, std::pair<QColor, QColor>> colors;
     QColor bodyBackground;
     bool filling = false;
@@ -86,13 +88,13 @@ public:
         static const QString none;
         if (r < 0 || c < 0 || r >= rows || c >= cols)
             return none;
-        return cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
+        return cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     }
     QString* cellPtr(int r, int c)
     {
         if (r < 0 || c < 0 || r >= rows || c >= cols)
             return nullptr;
-        return &cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)];
+        return &cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     }
     static qint64 key(int r, int c) { return (qint64(r) << 32) | quint32(c); }
 
@@ -112,20 +114,53 @@ public:
     {
         newRows = std::max(0, newRows);
         newCols = std::max(0, newCols);
-        if (newCols == cols) {
-            cells.resize(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols));
-        } else {
-            std::vector<QString> next(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newCols));
-            const int keepRows = std::min(rows, newRows);
-            const int keepCols = std::min(cols, newCols);
-            for (int r = 0; r < keepRows; ++r)
-                for (int c = 0; c < keepCols; ++c)
-                    next[static_cast<std::size_t>(r) * static_cast<std::size_t>(newCols) + static_cast<std::size_t>(c)]
-                        = std::move(cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)]);
-            cells = std::move(next);
+        cells.resize(static_cast<std::size_t>(newRows), std::vector<QString>(static_cast<std::size_t>(newCols)));
+        if (newCols != cols) {
+            for (std::vector<QString>& row : cells)
+                row.resize(static_cast<std::size_t>(newCols));
         }
         rows = newRows;
         cols = newCols;
+    }
+
+    // Rows [row, row + count) of the grid come into being or go; both keep the cells
+    // and colours of the other rows with their texts.
+    void insertGridRows(int row, int count)
+    {
+        if (!filling)
+            beginInsertRows({}, row - fixedRows, row - fixedRows + count - 1);
+        cells.insert(cells.begin() + row, static_cast<std::size_t>(count), std::vector<QString>(static_cast<std::size_t>(cols)));
+        rows += count;
+        shiftColors(row, count);
+        if (!filling)
+            endInsertRows();
+    }
+    void removeGridRows(int row, int count)
+    {
+        if (!filling)
+            beginRemoveRows({}, row - fixedRows, row - fixedRows + count - 1);
+        cells.erase(cells.begin() + row, cells.begin() + row + count);
+        rows -= count;
+        shiftColors(row, -count);
+        if (!filling)
+            endRemoveRows();
+    }
+    // Moves the colours of rows from `row` on by `by` rows; a removal drops the colours
+    // of the rows it removes.
+    void shiftColors(int row, int by)
+    {
+        if (colors.isEmpty())
+            return;
+        QHash<qint64, std::pair<QColor, QColor>> moved;
+        for (auto it = colors.cbegin(); it != colors.cend(); ++it) {
+            const int r = static_cast<int>(it.key() >> 32);
+            const int c = static_cast<int>(static_cast<quint32>(it.key()));
+            if (r < row)
+                moved.insert(it.key(), it.value());
+            else if (by > 0 || r >= row - by)
+                moved.insert(key(r + by, c), it.value());
+        }
+        colors = std::move(moved);
     }
 
     // Tells the views about one changed cell, wherever it is shown.
@@ -147,6 +182,23 @@ public:
 };
 
 namespace {
+
+// The grid gives its heading row a fixed height and its heading column a fixed width:
+// the size the view asks its headers for is that one. Qt would otherwise measure the
+// texts of up to 200 headings again after every row inserted or renumbered.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return {minimumWidth(), defaultSectionSize()};
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return {defaultSectionSize(), minimumHeight()};
+        return QHeaderView::sizeHint();
+    }
+};
 
 // Draws the heading of cell (0, 0) in the corner where the two headers meet.
 class CornerPainter : public QObject {
@@ -187,6 +239,8 @@ TextGrid::TextGrid(QWidget* parent)
     : QTableView(parent)
     , m_model(new TextGridModel(this))
 {
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(m_model);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -240,6 +294,15 @@ void TextGrid::setSize(int rows, int cols)
 {
     if (rows == m_model->rows && cols == m_model->cols)
         return;
+    // Rows added or dropped at the end leave the rest of the view as it is.
+    const int fixed = m_model->fixedRows;
+    if (cols == m_model->cols && m_fillDepth == 0 && m_model->rows >= fixed && rows >= fixed) {
+        if (rows > m_model->rows)
+            m_model->insertGridRows(m_model->rows, rows - m_model->rows);
+        else
+            m_model->removeGridRows(rows, m_model->rows - rows);
+        return;
+    }
     m_model->beginChange();
     m_model->reshape(rows, cols);
     m_colTwips.resize(static_cast<std::size_t>(m_model->cols), m_colTwips.empty() ? 580 : m_colTwips.back());
@@ -264,6 +327,23 @@ void TextGrid::setText(int row, int col, const QString& text)
             corner->update();
 }
 
+void TextGrid::insertRows(int row, int count)
+{
+    if (count <= 0 || row < m_model->fixedRows || row > m_model->rows)
+        return;
+    m_model->insertGridRows(row, count);
+}
+
+void TextGrid::removeRows(int row, int count)
+{
+    if (row < m_model->fixedRows || row >= m_model->rows)
+        return;
+    count = std::min(count, m_model->rows - row);
+    if (count <= 0)
+        return;
+    m_model->removeGridRows(row, count);
+}
+
 void TextGrid::setRowTexts(int row, const QStringList& texts)
 {
     if (row < 0 || row >= m_model->rows)
@@ -274,8 +354,31 @@ void TextGrid::setRowTexts(int row, const QStringList& texts)
             *m_model->cellPtr(row, c) = texts[c];
         return;
     }
-    for (int c = 0; c < n; ++c)
-        setText(row, c, texts[c]);
+    if (row < m_model->fixedRows) {
+        for (int c = 0; c < n; ++c)
+            setText(row, c, texts[c]);
+        return;
+    }
+    int first = -1;
+    int last = -1;
+    for (int c = 0; c < n; ++c) {
+        QString* cell = m_model->cellPtr(row, c);
+        if (*cell == texts[c])
+            continue;
+        *cell = texts[c];
+        if (c < m_model->fixedCols) {
+            m_model->cellChanged(row, c);
+            continue;
+        }
+        if (first < 0)
+            first = c;
+        last = c;
+    }
+    if (first >= 0) {
+        const int r = row - m_model->fixedRows;
+        Q_EMIT m_model->dataChanged(m_model->index(r, first - m_model->fixedCols),
+                                    m_model->index(r, last - m_model->fixedCols));
+    }
 }
 
 void TextGrid::fillBlock(int row1, int col1, int row2, int col2, const QString& text)

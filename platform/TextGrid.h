@@ -14,8 +14,9 @@ class TextGridModel;
 // heading cells, all text centred. Geometry is given in twips.
 //
 // Cell (r, c) is addressed as in the rest of the system: row 0 is the heading row and
-// column 0 the heading column. Filling many cells goes through beginFill()/endFill()
-// (or setRowTexts/setAll), which costs one model reset however many cells change.
+// column 0 the heading column. Filling many cells goes through beginFill()/endFill(),
+// which costs one model reset however many cells change. A change to a few rows goes
+// through insertRows/removeRows/setRowTexts, which tell the view about those rows only.
 class TextGrid : public QTableView {
     Q_OBJECT
 public:
@@ -27,10 +28,15 @@ public:
     void setRows(int rows);
     void setCols(int cols);
     void setSize(int rows, int cols);
+    // Empty rows put in before row, and rows taken out from row on; the rows after move
+    // with their texts and colours. Heading rows are neither inserted nor removed.
+    void insertRows(int row, int count);
+    void removeRows(int row, int count);
 
     QString text(int row, int col) const;
     void setText(int row, int col, const QString& text);
     // A whole row at once, starting at column 0; texts past the last column are ignored.
+    // Outside a fill the view hears of the changed cells of the row in one signal.
     void setRowTexts(int row, const QStringList& texts);
     // Puts one text into every cell of the block between the two corners (inclusive).
     void fillBlock(int row1, int col1, int row2, int col2, const QString& text);

@@ -42,6 +42,37 @@ void CalcNumStat(SharedState& state)
     }
 }
 
+void AddNewestToNumStat(SharedState& state)
+{
+    IntTable& stat = state.NumStat;
+    ensureStatShape(stat);
+    const int high = highestNumber(state);
+    const int newest = recordCount(state);
+    if (newest < 1)
+        return;
+    const int lastCol = lastNumberColumn(state);
+    const bool timesDrawn = state.CountMode == 1;
+
+    // Draws since: one more draw has passed for every number, the newest one's aside.
+    if (!timesDrawn) {
+        for (int n = 1; n <= high; ++n)
+            ++stat.at(n, 1);
+    }
+    const Cell* row = state.DrawData.row(newest);
+    if (!row)
+        return;
+    for (int c = 2; c <= lastCol; ++c) {
+        const int n = matchedNumber(row[c], high);
+        if (n == 0)
+            continue;
+        if (timesDrawn)
+            ++stat.at(n, 1);
+        else
+            stat.at(n, 1) = 0;
+        stat.at(n, 0) = static_cast<qint16>(n);
+    }
+}
+
 void SortNumStat(SharedState& state)
 {
     IntTable& sorted = state.NumStatA;

@@ -5,4 +5,8 @@ struct SharedState;
 // The two per-number statistics over the draw database and their sorted order.
 // CalcNumStat fills NumStat from DrawData by CountMode; SortNumStat fills NumStatA.
 void CalcNumStat(SharedState& state);
+// NumStat brought from records 1 .. NumRecs - 1 to records 1 .. NumRecs with the cost of
+// one record: NumStat must hold CalcNumStat's result for the records before the newest,
+// with the same CountMode, HighNum and NumCols. The result is CalcNumStat's.
+void AddNewestToNumStat(SharedState& state);
 void SortNumStat(SharedState& state);

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void clickReportsGridCoordinates_data();
     void clickReportsGridCoordinates();
     void bulkFillIsOneReset();
+    void rowsComeAndGoWithoutReset();
+    void rowTextsAreOneChange();
     void widthsAreTwips();
     void tabLeavesArrowsMoveWithin();
 };
@@ -118,6 +120,80 @@ void TestTextGrid::bulkFillIsOneReset()
     QCOMPARE(resets.size(), 1);
     QCOMPARE(changes.size(), 0);
     QCOMPARE(grid.text(2000, 11), QString("200011"));
+}
+
+namespace {
+
+QString column(const TextGrid& grid, int col)
+{
+    QStringList texts;
+    for (int r = 0; r < grid.rows(); ++r)
+        texts << grid.text(r, col);
+    return texts.join(u'|');
+}
+
+} // namespace
+
+void TestTextGrid::rowsComeAndGoWithoutReset()
+{
+    TextGrid grid;
+    grid.setSize(5, 3);
+    for (int r = 0; r < 5; ++r)
+        grid.setText(r, 0, QString::number(r));
+    grid.setCellColors(3, 1, Qt::red);
+    QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(grid.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(grid.model(), &QAbstractItemModel::rowsRemoved);
+
+    grid.insertRows(1, 2);
+    QCOMPARE(column(grid, 0), QString("0|||1|2|3|4"));
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted[0][1].toInt(), 0); // body rows start under the heading row
+    QCOMPARE(inserted[0][2].toInt(), 1);
+    // A cell's colour goes with its row.
+    QCOMPARE(grid.model()->index(4, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    QVERIFY(!grid.model()->index(2, 0).data(Qt::BackgroundRole).isValid());
+
+    grid.removeRows(4, 2);
+    QCOMPARE(column(grid, 0), QString("0|||1|4"));
+    // The removed row's colour went with it, not onto the row moved into its place.
+    QVERIFY(!grid.model()->index(4, 0).data(Qt::BackgroundRole).isValid());
+    grid.insertRows(5, 1); // after the last row
+    QCOMPARE(column(grid, 0), QString("0|||1|4|"));
+
+    // The heading row stays, and counts past the end are cut to the rows there are.
+    grid.insertRows(0, 1);
+    grid.removeRows(0, 1);
+    grid.removeRows(5, 9);
+    QCOMPARE(column(grid, 0), QString("0|||1|4"));
+
+    // Growing or shrinking at the end only is no reset either.
+    grid.setRows(8);
+    grid.setRows(3);
+    QCOMPARE(column(grid, 0), QString("0||"));
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(inserted.size(), 3);
+    QCOMPARE(removed.size(), 3);
+}
+
+void TestTextGrid::rowTextsAreOneChange()
+{
+    TextGrid grid;
+    grid.setSize(3, 5);
+    grid.setRowTexts(1, {"1", "a", "b", "c", "d"});
+    QSignalSpy changes(grid.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy headings(grid.model(), &QAbstractItemModel::headerDataChanged);
+
+    grid.setRowTexts(1, {"1", "a", "x", "y", "d"});
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].toModelIndex(), grid.model()->index(0, 1));
+    QCOMPARE(changes[0][1].toModelIndex(), grid.model()->index(0, 2));
+    QCOMPARE(headings.size(), 0);
+
+    grid.setRowTexts(1, {"2", "a", "x", "y", "d"});
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(headings.size(), 1);
+    QCOMPARE(grid.model()->headerData(0, Qt::Vertical).toString(), QString("2"));
 }
 
 void TestTextGrid::widthsAreTwips()

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void topNumbersCaption();
     void calcNumStat_data();
     void calcNumStat();
+    void addNewestMatchesRecount_data();
+    void addNewestMatchesRecount();
     void unusedRowsStayZero();
     void damagedShapesStayInsideTables();
     void sortNumStat_data();
@@ -100,6 +102,34 @@ void TestNumberStats::calcNumStat()
 
     QCOMPARE(statColumn(t.state, 1, highNum), stats);
     QCOMPARE(statColumn(t.state, 0, highNum), present);
+}
+
+void TestNumberStats::addNewestMatchesRecount_data()
+{
+    calcNumStat_data();
+}
+
+void TestNumberStats::addNewestMatchesRecount()
+{
+    QFETCH(Records, records);
+    QFETCH(int, picks);
+    QFETCH(int, highNum);
+    QFETCH(float, countMode);
+
+    // The records arrive one at a time, as Add Record stores them; after each the count
+    // kept up to date must be the one counted afresh, unused rows included.
+    TestApp t;
+    t.loadRecords(picks, highNum, records);
+    t.state.CountMode = countMode;
+    t.state.NumRecs = 0;
+    CalcNumStat(t.state);
+    for (int k = 1; k <= static_cast<int>(records.size()); ++k) {
+        t.state.NumRecs = static_cast<qint16>(k);
+        AddNewestToNumStat(t.state);
+        const IntTable kept = t.state.NumStat;
+        CalcNumStat(t.state);
+        QVERIFY2(kept == t.state.NumStat, qPrintable(QStringLiteral("after record %1").arg(k)));
+    }
 }
 
 void TestNumberStats::unusedRowsStayZero()
