@@ -41,7 +41,7 @@ inline constexpr int ButtonPitch = 1860;
 
 LGraph::LGraph(WindowContext& ctx, QWidget* parent)
     : QWidget(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
 {
     setObjectName(WindowName::LGraph);
     setAutoFillBackground(true);
@@ -66,8 +66,8 @@ LGraph::LGraph(WindowContext& ctx, QWidget* parent)
     resize(clientPixels(NormalSize));
     layOut();
 
-    ctx_.nav.setCaption(QStringLiteral(" Graphs"));
-    LoadGraphStats(ctx_.state());
+    m_ctx.nav.setCaption(QStringLiteral(" Graphs"));
+    LoadGraphStats(m_ctx.state());
     DrawGraph2D();
 }
 
@@ -106,7 +106,7 @@ void LGraph::DrawGraph3D()
 
 void LGraph::drawGraph(bool threeD)
 {
-    const GraphSeries series = GraphSeriesFromStats(ctx_.state());
+    const GraphSeries series = GraphSeriesFromStats(m_ctx.state());
     m_printData = BarChartData{};
     m_printData.title = series.title;
     m_printData.labels = series.labels;
@@ -128,7 +128,7 @@ void LGraph::GWhichCntClick()
 {
     const bool timesDrawn = GWhichCnt->text() == TimesDrawn;
     GWhichCnt->setText(timesDrawn ? SinceLastDrawn : TimesDrawn);
-    SwitchGraphStatistic(ctx_.state(), timesDrawn, ChngView->text() != ShowSorted);
+    SwitchGraphStatistic(m_ctx.state(), timesDrawn, ChngView->text() != ShowSorted);
     redraw();
 }
 
@@ -136,7 +136,7 @@ void LGraph::ChngViewClick()
 {
     const bool sorted = ChngView->text() == ShowSorted;
     ChngView->setText(sorted ? ShowUnsorted : ShowSorted);
-    ChangeGraphOrder(ctx_.state(), sorted);
+    ChangeGraphOrder(m_ctx.state(), sorted);
     redraw();
 }
 
@@ -153,7 +153,7 @@ void LGraph::TwoDButClick()
 
 void LGraph::Printer3Click()
 {
-    const GraphPrintChoice choice = AskGraphPrint(ctx_.app);
+    const GraphPrintChoice choice = AskGraphPrint(m_ctx.app);
     if (choice == GraphPrintChoice::Cancelled)
         return;
     m_colorPrint = choice == GraphPrintChoice::Colour ? 1 : 0;
@@ -161,17 +161,17 @@ void LGraph::Printer3Click()
 
     QImage image;
     {
-        ctx_.app.feedback.setBusy(true);
+        m_ctx.app.feedback.setBusy(true);
         // The window comes back as it was whatever happens to the image or the printer.
         const auto restore = qScopeGuard([this] {
             resize(clientPixels(NormalSize));
             layOut();
-            const QPoint place = Placement::childPosition(WindowName::LGraph, ctx_.state().FrameClass);
+            const QPoint place = Placement::childPosition(WindowName::LGraph, m_ctx.state().FrameClass);
             move(Twips::point(place.x(), place.y()));
             BarChartData shown = m_printData;
             shown.monochrome = false;
             LotoGraph->setData(shown);
-            ctx_.app.feedback.setBusy(false);
+            m_ctx.app.feedback.setBusy(false);
             m_colorPrint = 0;
         });
         resize(clientPixels(PrintSize));
@@ -181,12 +181,12 @@ void LGraph::Printer3Click()
     }
     // The page is taken: the print preview, which waits on the user, opens over the
     // window as it was and under the normal pointer; cancelling it leaves nothing to undo.
-    ctx_.app.printer.printImage(image);
+    m_ctx.app.printer.printImage(image);
 }
 
 void LGraph::ExitGrpClick()
 {
-    WindowContext& ctx = ctx_;
+    WindowContext& ctx = m_ctx;
     SharedState& s = ctx.state();
     LeaveGraph(s);
     close();

@@ -30,7 +30,7 @@ private:
     void Printer3Click();
     void ExitGrpClick();
 
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     QPushButton* GWhichCnt = nullptr;
     QPushButton* ChngView = nullptr;
     QPushButton* TwoDBut = nullptr;

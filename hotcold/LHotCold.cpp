@@ -58,7 +58,7 @@ bool isUserInput(QEvent::Type type)
 
 LHotCold::LHotCold(WindowContext& ctx, QWidget* parent)
     : QWidget(parent)
-    , ctx_(ctx)
+    , m_ctx(ctx)
 {
     setObjectName(WindowName::LHotCold);
     setFixedSize(Twips::size(9480, 6405));
@@ -68,7 +68,7 @@ LHotCold::LHotCold(WindowContext& ctx, QWidget* parent)
 
 void LHotCold::buildControls()
 {
-    App& a = ctx_.app;
+    App& a = m_ctx.app;
 
     // The strip lies behind the buttons, so it is made first.
     Label1 = Controls::label(this, QStringLiteral("Label1"), QString(), 0, 5940, 9465, 420);
@@ -148,8 +148,8 @@ void LHotCold::buildControls()
 
 void LHotCold::load()
 {
-    ctx_.nav.setCaption(QStringLiteral(" Hot, Cold and Due data"));
-    const HotColdOpening open = OpenHotCold(ctx_.app, m_vars);
+    m_ctx.nav.setCaption(QStringLiteral(" Hot, Cold and Due data"));
+    const HotColdOpening open = OpenHotCold(m_ctx.app, m_vars);
     InfoLabel2->setText(open.infoCaption);
     InfoLabel2->adjustSize();
     InfoLabel2->show();
@@ -160,12 +160,12 @@ void LHotCold::load()
     InCold->setText(open.cold);
     InDue->setText(open.due);
     InLastDraw->setText(open.lastDraw);
-    HCDCalc(ctx_.app, m_vars, *this);
+    HCDCalc(m_ctx.app, m_vars, *this);
 }
 
 void LHotCold::MakeHCDGrid()
 {
-    SharedState& s = ctx_.state();
+    SharedState& s = m_ctx.state();
     const int width = MakeHCDGridShape(s);
     const int cols = std::max<int>(s.PickCols, 1);
     HCDGrid->beginFill();
@@ -184,7 +184,7 @@ void LHotCold::MakeHCDGrid()
 
 void LHotCold::ClearHCD()
 {
-    const SharedState& s = ctx_.state();
+    const SharedState& s = m_ctx.state();
     const int rows = std::min<int>(s.PickRows, HCDGrid->rows() - 1);
     const int cols = std::min<int>(s.PickCols, HCDGrid->cols());
     HCDGrid->beginFill();
@@ -236,27 +236,27 @@ void LHotCold::countLeave(EntryBox* box)
 {
     if (m_leaving)
         return;
-    box->setText(CountBoxLeave(ctx_.app, box->text()));
+    box->setText(CountBoxLeave(m_ctx.app, box->text()));
     ClearHCD();
-    ctx_.app.feedback.clearClipboard();
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void LHotCold::InLastDrawLeave()
 {
     if (m_leaving)
         return;
-    InLastDraw->setText(LastDrawLeave(ctx_.app, m_vars, InLastDraw->text()));
-    HCDCalc(ctx_.app, m_vars, *this);
-    ctx_.app.feedback.clearClipboard();
+    InLastDraw->setText(LastDrawLeave(m_ctx.app, m_vars, InLastDraw->text()));
+    HCDCalc(m_ctx.app, m_vars, *this);
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void LHotCold::InNumPlaysLeave()
 {
     if (m_leaving)
         return;
-    InNumPlays->setText(NumPlaysLeave(ctx_.app, InNumPlays->text()));
+    InNumPlays->setText(NumPlaysLeave(m_ctx.app, InNumPlays->text()));
     ClearHCD();
-    ctx_.app.feedback.clearClipboard();
+    m_ctx.app.feedback.clearClipboard();
 }
 
 void LHotCold::takeFocus(QPushButton* button)
@@ -274,7 +274,7 @@ void LHotCold::CalcHCDClick()
     // must not close the window or start another Calculate under the running one.
     m_calculating = true;
     qApp->installEventFilter(this);
-    ::CalcHCD(ctx_.app, m_vars, *this, countsOf(InHot->text(), InCold->text(), InDue->text()));
+    ::CalcHCD(m_ctx.app, m_vars, *this, countsOf(InHot->text(), InCold->text(), InDue->text()));
     qApp->removeEventFilter(this);
     m_calculating = false;
 }
@@ -282,7 +282,7 @@ void LHotCold::CalcHCDClick()
 void LHotCold::PrintHCDClick()
 {
     takeFocus(PrintHCD);
-    ::PrintHCD(ctx_.app, {InLastDraw->text(), InHot->text(), InCold->text(), InDue->text()});
+    ::PrintHCD(m_ctx.app, {InLastDraw->text(), InHot->text(), InCold->text(), InDue->text()});
 }
 
 void LHotCold::HCDClrAllClick()
@@ -294,10 +294,10 @@ void LHotCold::HCDClrAllClick()
 void LHotCold::ExitHotColdClick()
 {
     m_leaving = true;
-    ctx_.nav.setCaption(Program::MenuCaption);
+    m_ctx.nav.setCaption(Program::MenuCaption);
     close();
-    if (!ctx_.nav.open(WindowName::Lottery))
-        ctx_.nav.showMenu();
+    if (!m_ctx.nav.open(WindowName::Lottery))
+        m_ctx.nav.showMenu();
 }
 
 bool LHotCold::eventFilter(QObject* watched, QEvent* event)

@@ -48,7 +48,7 @@ private:
     void HCDClrAllClick();
     void ExitHotColdClick();
 
-    WindowContext& ctx_;
+    WindowContext& m_ctx;
     HotColdVars m_vars;
     QuickHelp* m_help = nullptr;
     bool m_calculating = false;

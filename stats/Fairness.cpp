@@ -1,6 +1,7 @@
 #include "stats/Fairness.h"
 
 #include "core/SharedState.h"
+#include "stats/DrawCells.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 
@@ -59,9 +60,9 @@ Result fromCounts(const QVector<int>& counts, int draws, int picks)
 
 Result testHistory(const SharedState& state, int lastDraws)
 {
-    const int high = std::clamp<int>(state.HighNum, 0, Limits::StatRows - 1);
-    const int picks = std::max(0, std::min<int>(state.NumCols, state.DrawData.cols()) - 2);
-    const int records = std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
+    const int high = DrawCells::highestNumber(state);
+    const int picks = std::max(0, DrawCells::lastNumberColumn(state) - 1);
+    const int records = DrawCells::recordCount(state);
     const int draws = lastDraws <= 0 || lastDraws > records ? records : lastDraws;
     QVector<int> counts(high + 1, 0);
     for (int r = records - draws + 1; r <= records; ++r) {
@@ -69,9 +70,8 @@ Result testHistory(const SharedState& state, int lastDraws)
         if (!row)
             continue;
         for (int c = 2; c < 2 + picks; ++c) {
-            const double v = fastNumericValue(row[c]);
-            if (v >= 1 && v <= high && v == std::floor(v))
-                ++counts[int(v)];
+            if (const int n = DrawCells::matchedNumber(row[c], high))
+                ++counts[n];
         }
     }
     return fromCounts(counts, draws, picks);

@@ -10,6 +10,7 @@
 #include "hotcold/engine/HotColdSetup.h"
 #include "picks/engine/PickForm.h"
 #include "picks/engine/PickNumbers.h"
+#include "stats/DrawCells.h"
 #include "stats/Fairness.h"
 #include "stats/NumberStats.h"
 #include "stats/Odds.h"
@@ -336,17 +337,15 @@ QString methodName(Method method)
 History snapshot(const SharedState& state)
 {
     History h;
-    h.high = std::clamp<int>(state.HighNum, 0, Odds::HighestRange);
-    h.picks = std::clamp<int>(std::min<int>(state.NumCols, state.DrawData.cols()) - 2, 0, MaxPicks);
-    const int records = std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
+    h.high = DrawCells::highestNumber(state);
+    h.picks = std::clamp(DrawCells::lastNumberColumn(state) - 1, 0, MaxPicks);
+    const int records = DrawCells::recordCount(state);
     if (h.picks < 1)
         return h;
     h.numbers.reserve(records * h.picks);
     for (int r = 1; r <= records; ++r) {
-        for (int c = 2; c < 2 + h.picks; ++c) {
-            const double v = fastNumericValue(state.DrawData.at(r, c));
-            h.numbers.push_back(v >= 1 && v <= h.high && v == std::floor(v) ? qint8(v) : qint8(0));
-        }
+        for (int c = 2; c < 2 + h.picks; ++c)
+            h.numbers.push_back(static_cast<qint8>(DrawCells::matchedNumber(state.DrawData.at(r, c), h.high)));
     }
     return h;
 }

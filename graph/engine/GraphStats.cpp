@@ -4,6 +4,7 @@
 #include "core/Names.h"
 #include "core/SharedState.h"
 #include "core/TextFormat.h"
+#include "stats/DrawCells.h"
 #include "stats/NumberStats.h"
 
 #include <algorithm>
@@ -12,24 +13,12 @@ namespace {
 
 inline constexpr qint16 NumberOrder = 10;
 
-// HighNum may come from a damaged file; the tables hold numbers 1..60 only.
-int highestNumber(const SharedState& state)
-{
-    return std::clamp<int>(state.HighNum, 0, Limits::StatRows - 1);
-}
-
-void ensureShape(IntTable& table)
-{
-    if (table.rows() != Limits::StatRows || table.cols() != 2)
-        table.resize(Limits::StatRows, 2);
-}
-
 // NumStatA in number order straight from NumStat, without the sort.
 void copyInNumberOrder(SharedState& state)
 {
-    ensureShape(state.NumStatA);
+    DrawCells::ensureStatShape(state.NumStatA);
     state.NumStatA.clear();
-    for (int n = 1; n <= highestNumber(state); ++n) {
+    for (int n = 1; n <= DrawCells::highestNumber(state); ++n) {
         state.NumStatA.at(n, 0) = static_cast<qint16>(n);
         state.NumStatA.at(n, 1) = state.NumStat.at(n, 1);
     }
@@ -69,7 +58,7 @@ GraphSeries GraphSeriesFromStats(const SharedState& state)
 {
     GraphSeries series;
     series.title = GraphTitle(state);
-    const int high = state.NumStatA.rows() == Limits::StatRows ? highestNumber(state) : 0;
+    const int high = state.NumStatA.rows() == Limits::StatRows ? DrawCells::highestNumber(state) : 0;
     series.labels.reserve(high);
     series.values.reserve(high);
     for (int k = 1; k <= high; ++k) {
