@@ -30,6 +30,9 @@ public:
     const QString& asText() const { return std::get<QString>(m_value); }
 
     bool operator==(const Cell&) const = default;
+    // The variant's own swap: std::swap through a moved-from temporary makes GCC 12
+    // warn of an uninitialised member that is never read.
+    friend void swap(Cell& a, Cell& b) noexcept { a.m_value.swap(b.m_value); }
 
 private:
     std::variant<std::monostate, qint16, double, QDate, QString> m_value;

@@ -205,7 +205,7 @@ bool SortRecords(SharedState& state)
                     break;
                 std::swap(key[a], key[b]);
                 for (int c = 0; c < cols; ++c)
-                    std::swap(state.DrawData.at(j, c), state.DrawData.at(j + gap, c));
+                    swap(state.DrawData.at(j, c), state.DrawData.at(j + gap, c));
             }
         }
     }
