@@ -58,12 +58,6 @@ QString drawHistoryPath(const QString& path)
     return path.left(path.size() - info.suffix().size()) + QStringLiteral("csv");
 }
 
-void endFileOperation(SharedState& state)
-{
-    state.FileDlgMode = FileDlg::None;
-    state.FilePath.clear();
-}
-
 // Reads FilePath into the database in memory: the part of an open after the dialog.
 bool readDatabase(App& app)
 {
@@ -95,6 +89,12 @@ bool readDatabase(App& app)
 }
 
 } // namespace
+
+void endFileOperation(SharedState& state)
+{
+    state.FileDlgMode = FileDlg::None;
+    state.FilePath.clear();
+}
 
 int FileDirectory(App& app)
 {
@@ -212,10 +212,9 @@ void SaveDatabaseFile(App& app)
 
     if (filter == DrawHistoryFilter) {
         // FileName keeps naming the database file: the next save proposes that, not the
-        // draw history, which cannot hold the title and the draw days.
-        if (writeFileAtomically(drawHistoryPath(s.FilePath), CsvExport::write(s)))
-            s.DbChanged = 0;
-        else
+        // draw history. A draw history cannot hold the title and the draw days, so the
+        // database still counts as unsaved and the exit question still comes.
+        if (!writeFileAtomically(drawHistoryPath(s.FilePath), CsvExport::write(s)))
             app.message(Msg::BadDatabaseName);
     } else if (writeFileAtomically(s.FilePath, DrawFile::write(s))) {
         s.FileName = fileNamePart(s.FilePath);

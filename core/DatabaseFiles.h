@@ -27,6 +27,8 @@ LoadedAs LoadDatabaseFile(App& app);
 // The same open without the dialog, for a file named on the command line: true when
 // the file was read, false when its messages were shown and the database emptied.
 bool LoadDatabaseFrom(App& app, const QString& path);
+// After any file operation: no dialog mode under way, no path held.
+void endFileOperation(SharedState& state);
 // Reads a draw history into ImportPath and ImportBytes for the import preview; message
 // 13 and false when the file cannot be read.
 bool TakeDrawHistory(App& app, const QString& path);

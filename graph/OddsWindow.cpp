@@ -1,5 +1,6 @@
 #include "graph/OddsWindow.h"
 
+#include "core/Program.h"
 #include "core/App.h"
 #include "core/Names.h"
 #include "core/TextFormat.h"
@@ -29,7 +30,6 @@ constexpr int Runs = 5;
 constexpr int RowsPerMethod = 3; // observed, expected, spread
 constexpr int TierTwips = 450;
 
-const QString MenuCaption = QStringLiteral(" Qorvane Lottery Menu");
 
 // The grids and the reading hold more than the program's usual boxes.
 void smallFont(QWidget* w)
@@ -347,7 +347,7 @@ void OddsWindow::stopBacktest()
 void OddsWindow::OExitClick()
 {
     stopBacktest();
-    m_ctx.nav.setCaption(MenuCaption);
+    m_ctx.nav.setCaption(Program::MenuCaption);
     close();
     m_ctx.nav.showMenu();
 }

@@ -1,5 +1,6 @@
 #include "picks/Lottery.h"
 
+#include "core/NumberBox.h"
 #include "core/App.h"
 #include "core/Names.h"
 #include "core/Program.h"
@@ -478,7 +479,7 @@ void Lottery::showPicks()
     for (int f = 1; f <= s.PickRows && f < PGrid->rows(); ++f) {
         PGrid->setText(f, 0, QString::number(f));
         for (int c = 1; c < s.PickCols && c < PGrid->cols(); ++c)
-            PGrid->setText(f, c, TwoDigits(s.PickGrid.at(f, c)));
+            PGrid->setText(f, c, TwoPlaces(s.PickGrid.at(f, c)));
     }
     PGrid->endFill();
 }

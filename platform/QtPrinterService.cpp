@@ -32,13 +32,13 @@ void QtPrinterService::printImage(const QImage& image)
     if (image.isNull())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Qorvane Lottery System"));
+    printer.setDocName(Program::Name);
     // A window image is wider than high; it fills more of a landscape page.
     if (image.width() > image.height())
         printer.setPageOrientation(QPageLayout::Landscape);
     QWidget* over = m_parent ? m_parent() : nullptr;
     QPrintPreviewDialog preview(&printer, over);
-    preview.setWindowTitle(QStringLiteral("Qorvane Lottery System"));
+    preview.setWindowTitle(Program::Name);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&image](QPrinter* target) {
         QPainter painter(target);
         if (painter.isActive())

@@ -8,6 +8,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Twips.h"
 #include "platform/WindowContext.h"
+#include "shell/StartUp.h"
 
 #include <QFont>
 #include <QLabel>
@@ -176,12 +177,8 @@ void LotoMenu::printDbase()
 void LotoMenu::loadFile()
 {
     hide();
-    if (LoadDatabaseFile(m_ctx.app) == LoadedAs::DrawHistory) {
-        if (m_ctx.nav.isRegistered(WindowName::ImportPreview))
-            m_ctx.nav.openModal(WindowName::ImportPreview);
-        m_ctx.state().ImportBytes.clear();
-        m_ctx.state().ImportPath.clear();
-    }
+    if (LoadDatabaseFile(m_ctx.app) == LoadedAs::DrawHistory)
+        RunImportPreview(m_ctx.app, m_ctx.nav);
     // The database window comes up after a cancel too, with whatever is in memory.
     openTool(WindowName::LDbase);
 }

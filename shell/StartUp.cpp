@@ -27,6 +27,13 @@ void StartUp(App& app, Navigator& nav)
     s.HighNum = s.PersHigh;
 }
 
+void RunImportPreview(App& app, Navigator& nav)
+{
+    nav.openModal(WindowName::ImportPreview);
+    app.state.ImportBytes.clear();
+    app.state.ImportPath.clear();
+}
+
 void OpenStartFile(App& app, Navigator& nav, const QString& path)
 {
     if (path.isEmpty())
@@ -38,13 +45,10 @@ void OpenStartFile(App& app, Navigator& nav, const QString& path)
         return;
     }
     if (isDrawHistoryFile(path)) {
-        SharedState& s = app.state;
         if (TakeDrawHistory(app, path))
-            nav.openModal(WindowName::ImportPreview);
-        s.ImportBytes.clear();
-        s.ImportPath.clear();
+            RunImportPreview(app, nav);
         // An accepted preview leaves new records in memory, a cancelled one nothing.
-        if (s.DbChanged != 0 && nav.open(WindowName::LDbase))
+        if (app.state.DbChanged != 0 && nav.open(WindowName::LDbase))
             return;
         nav.showMenu();
         return;

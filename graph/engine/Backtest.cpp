@@ -27,8 +27,8 @@ namespace Backtest {
 
 namespace {
 
-constexpr int MaxPicks = 10;      // columns of PickGrid
-constexpr int MaxForms = 10;      // rows of PickGrid
+constexpr int MaxPicks = Limits::MaxPicks; // columns of PickGrid
+constexpr int MaxForms = Limits::MaxPicks; // rows of PickGrid: at most ten forms
 constexpr int HotColdWindow = 52; // the Hot/Cold/Due window's default LastDraws
 constexpr int ListLength = 10;    // a Hot/Cold/Due list is made only from ten numbers
 constexpr int ProgressEvery = 25;

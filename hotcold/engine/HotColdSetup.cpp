@@ -50,7 +50,6 @@ HotColdOpening OpenHotCold(App& app, HotColdVars& vars)
     vars = HotColdVars{};
     vars.MaxPicks = static_cast<qint16>(s.NumCols - 2);
     s.InputState = 0;
-    vars.NoData = 0;
 
     open.selectCaption = QStringLiteral(" Select any combination for a total   of not more than ")
         + Str(vars.MaxPicks) + QStringLiteral(" numbers.");

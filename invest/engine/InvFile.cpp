@@ -38,12 +38,6 @@ bool validAmount(const Cell& cell)
     return std::isfinite(v) && std::fabs(v) < InvSheet::AmountLimit;
 }
 
-void endFileOperation(SharedState& s)
-{
-    s.FileDlgMode = 0;
-    s.FilePath.clear();
-}
-
 } // namespace
 
 std::optional<Sheet> read(QByteArrayView bytes)

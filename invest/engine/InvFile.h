@@ -14,8 +14,6 @@ struct SharedState;
 // rows 1..111 of InvData, a description and an amount each.
 namespace InvFile {
 
-inline constexpr int Lines = 112;
-
 struct Sheet {
     float InvRows = 0;
     CellTable InvData; // rows 0..111, columns 0..1

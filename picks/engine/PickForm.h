@@ -34,5 +34,3 @@ struct PickView {
     std::function<void(int entryRows)> gridBuilt;
 };
 
-// RJustify(Format(v, "##"), 2): how every box and grid cell shows a number.
-QString TwoDigits(double v);

@@ -1,5 +1,6 @@
 #include "picks/engine/PickNumbers.h"
 
+#include "core/NumberBox.h"
 #include "core/App.h"
 #include "core/Cell.h"
 #include "core/Names.h"
@@ -10,9 +11,6 @@
 
 namespace {
 
-constexpr int MaxPicks = 10;
-constexpr int MaxHigh = 60;
-constexpr int MaxEntries = 10;
 constexpr int RepeatLimit = 5000;
 constexpr int PoolBreak = 20; // pool numbers per caption line
 
@@ -37,7 +35,7 @@ bool sortedPositionsPool(App& app, PickForm& form, int& poolCount)
 
     const int left = CInt(Val(form.InStartNo));
     // Positions past HighNum hold no number: they would be drawn as blank picks.
-    const int right = qMin<int>(CInt(Val(form.InEndNo)), qMin<int>(s.HighNum, MaxHigh));
+    const int right = qMin<int>(CInt(Val(form.InEndNo)), qMin<int>(s.HighNum, Limits::MaxHighNum));
     if (left < 1 || left > right) {
         app.message(Msg::CalculationError);
         return false;
@@ -47,7 +45,7 @@ bool sortedPositionsPool(App& app, PickForm& form, int& poolCount)
         ++poolCount;
         s.NumPool.at(poolCount, 0) = number;
         form.FromNumsText += RJustify(Format(number, u"#00"), poolCount == 1 ? 5 : 6);
-        if (poolCount % PoolBreak == 0 && poolCount < MaxHigh)
+        if (poolCount % PoolBreak == 0 && poolCount < Limits::MaxHighNum)
             form.FromNumsText += QStringLiteral("\r\n");
     }
     form.PickFromText = QStringLiteral(" Picked from sorted positions in database ") + Str(left)
@@ -130,16 +128,16 @@ CalcOutcome Calculate(App& app, PickForm& form, const PickView& view)
     if (s.PickOption == 2) {
         if (form.AllowFewer == 1 && Val(form.InColNum) > s.NumCols - 2) {
             app.message(Msg::PicksOverDatabase);
-            form.InColNum = TwoDigits(s.NumCols - 2);
+            form.InColNum = TwoPlaces(s.NumCols - 2);
         }
         if (form.AllowFewer == 0)
-            form.InColNum = TwoDigits(s.NumCols - 2);
-        form.InHighNum = TwoDigits(s.HighNum);
+            form.InColNum = TwoPlaces(s.NumCols - 2);
+        form.InHighNum = TwoPlaces(s.HighNum);
     }
 
-    s.PickHigh = readBounded(form.InHighNum, MaxHigh, MaxHigh, QStringLiteral("60"));
-    s.PickCols = readBounded(form.InColNum, MaxPicks, MaxPicks, QStringLiteral("10"));
-    s.PickRows = readBounded(form.InNumRows, MaxEntries, s.PersEntries, TwoDigits(s.PersEntries));
+    s.PickHigh = readBounded(form.InHighNum, Limits::MaxHighNum, Limits::MaxHighNum, QStringLiteral("60"));
+    s.PickCols = readBounded(form.InColNum, Limits::MaxPicks, Limits::MaxPicks, QStringLiteral("10"));
+    s.PickRows = readBounded(form.InNumRows, Limits::MaxPicks, s.PersEntries, TwoPlaces(s.PersEntries));
 
     if (s.PickHigh == 0 || s.PickCols == 0 || s.PickRows == 0) {
         app.message(Msg::MissingNumberInWork);
@@ -154,7 +152,7 @@ CalcOutcome Calculate(App& app, PickForm& form, const PickView& view)
         double right = Val(form.InHighNum);
         if (s.HighNum >= 1)
             right = qMin(right, double(s.HighNum));
-        form.InEndNo = TwoDigits(right);
+        form.InEndNo = TwoPlaces(right);
         s.InputState = 0;
         s.ModeFlag = 0;
         return CalcOutcome::Stopped;

@@ -1,5 +1,6 @@
 #include "picks/engine/PickRules.h"
 
+#include "core/NumberBox.h"
 #include "core/App.h"
 #include "core/Cell.h"
 #include "core/Names.h"
@@ -9,25 +10,16 @@
 
 namespace {
 
-constexpr int MaxPicks = 10;
-constexpr int MaxHigh = 60;
-constexpr int MaxEntries = 10;
-
 // The rewrite every box gets on leaving it once the user has typed into it.
 void finishLeave(SharedState& s, QString& box)
 {
     if (s.InputState == 1) {
-        box = TwoDigits(Val(box));
+        box = TwoPlaces(Val(box));
         s.InputState = 0;
     }
 }
 
 } // namespace
-
-QString TwoDigits(double v)
-{
-    return RJustify(Format(v, u"##"), 2);
-}
 
 void OpenPicks(App& app, PickForm& form)
 {
@@ -44,15 +36,15 @@ void OpenPicks(App& app, PickForm& form)
         s.HighNum = s.PersHigh;
         s.NumCols = static_cast<qint16>(s.PersPicks + 2);
     }
-    form.InNumRows = TwoDigits(s.PersEntries);
+    form.InNumRows = TwoPlaces(s.PersEntries);
 
     s.GridRows = 11;
     s.PickCols = static_cast<qint16>(s.NumCols - 2);
 
-    form.InColNum = TwoDigits(s.NumCols - 2);
-    form.InHighNum = TwoDigits(s.HighNum);
+    form.InColNum = TwoPlaces(s.NumCols - 2);
+    form.InHighNum = TwoPlaces(s.HighNum);
     // Format rounds halves up: 49 gives 25, where a 16-bit conversion would give 24.
-    form.InEndNo = TwoDigits(s.HighNum / 2.0);
+    form.InEndNo = TwoPlaces(s.HighNum / 2.0);
     form.InStartNo = QStringLiteral(" 1");
 }
 
@@ -61,12 +53,12 @@ void InColNumLeave(App& app, PickForm& form)
     SharedState& s = app.state;
     // Compared as typed: digits past the 16-bit range are simply too many picks.
     const double v = Val(form.InColNum);
-    if (v < 1 || v > MaxPicks) {
+    if (v < 1 || v > Limits::MaxPicks) {
         app.message(Msg::PicksRange);
         form.InColNum = QStringLiteral("10");
     }
     // Taken from the corrected box, so an emptied box gives the 10 it shows.
-    s.PickCols = CInt(qBound(1.0, Val(form.InColNum), double(MaxPicks)));
+    s.PickCols = CInt(qBound(1.0, Val(form.InColNum), double(Limits::MaxPicks)));
     if (v != 1)
         form.redText = false;
     finishLeave(s, form.InColNum);
@@ -75,7 +67,7 @@ void InColNumLeave(App& app, PickForm& form)
 void InHighNumLeave(App& app, PickForm& form)
 {
     const double v = Val(form.InHighNum);
-    if (v < 1 || v > MaxHigh) {
+    if (v < 1 || v > Limits::MaxHighNum) {
         app.message(Msg::HighRange);
         form.InHighNum = QStringLiteral("60");
     }
@@ -85,9 +77,9 @@ void InHighNumLeave(App& app, PickForm& form)
 void InNumRowsLeave(App& app, PickForm& form)
 {
     const double v = Val(form.InNumRows);
-    if (v < 1 || v > MaxEntries) {
+    if (v < 1 || v > Limits::MaxPicks) {
         app.message(Msg::PicksRange);
-        form.InNumRows = TwoDigits(app.state.PersEntries);
+        form.InNumRows = TwoPlaces(app.state.PersEntries);
     }
     finishLeave(app.state, form.InNumRows);
 }
@@ -117,7 +109,7 @@ void InEndNoLeave(App& app, PickForm& form)
         form.InStartNo = QStringLiteral("1");
     if (v < 1 || v > s.HighNum) {
         app.message(Msg::MustBeFromTo, Str(s.HighNum), Str(Val(form.InStartNo) + s.NumCols - 2));
-        form.InEndNo = TwoDigits(s.HighNum);
+        form.InEndNo = TwoPlaces(s.HighNum);
     }
     finishLeave(s, form.InEndNo);
 }

@@ -1,5 +1,6 @@
 #include "picks/engine/PicksPrintout.h"
 
+#include "core/NumberBox.h"
 #include "core/App.h"
 #include "core/Cell.h"
 #include "core/PrintDocument.h"
@@ -31,7 +32,7 @@ void PrintPicks(App& app, const PickForm& form)
         for (int j = 1; j <= PoolPerLine; ++j) {
             const int row = PoolPerLine * (k - 1) + j;
             doc.tab(3 * j);
-            doc.text(TwoDigits(row < s.NumPool.rows() ? s.NumPool.at(row, 0) : 0));
+            doc.text(TwoPlaces(row < s.NumPool.rows() ? s.NumPool.at(row, 0) : 0));
         }
         doc.endLine();
     }

@@ -1,5 +1,6 @@
 #include "picks/engine/SelectAll.h"
 
+#include "core/NumberBox.h"
 #include "core/App.h"
 #include "core/Cell.h"
 #include "core/Names.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int MaxPicks = 10;
-constexpr int MaxHigh = 60;
 constexpr int MaxForms = 20;
 constexpr int RepeatLimit = 5000;
 
@@ -27,16 +26,16 @@ bool CalcAllNum(App& app, PickForm& form, const PickView& view)
     s.PickOption = 1;
 
     s.NumPool.resize(Limits::StatRows, 1);
-    s.PickGrid.resize(MaxForms + 2, MaxPicks + 1);
+    s.PickGrid.resize(MaxForms + 2, Limits::MaxPicks + 1);
 
     double high = Val(form.InHighNum);
-    if (high > MaxHigh) {
-        high = MaxHigh;
+    if (high > Limits::MaxHighNum) {
+        high = Limits::MaxHighNum;
         form.InHighNum = QStringLiteral("60");
     }
     double picks = Val(form.InColNum);
-    if (picks > MaxPicks) {
-        picks = MaxPicks;
+    if (picks > Limits::MaxPicks) {
+        picks = Limits::MaxPicks;
         form.InColNum = QStringLiteral("10");
     }
     s.PickHigh = CInt(qMax(0.0, high));
@@ -63,8 +62,8 @@ bool CalcAllNum(App& app, PickForm& form, const PickView& view)
     if (view.gridBuilt)
         view.gridBuilt(MaxForms);
 
-    std::array<qint16, MaxHigh + 1> dealt{};
-    std::array<bool, MaxHigh + 1> isDealt{};
+    std::array<qint16, Limits::MaxHighNum + 1> dealt{};
+    std::array<bool, Limits::MaxHighNum + 1> isDealt{};
     int repeats = 0;
     for (int i = 1; i <= s.PickHigh; ++i) {
         for (;;) {
@@ -89,7 +88,7 @@ bool CalcAllNum(App& app, PickForm& form, const PickView& view)
         s.PickGrid.at((j - 1) / perForm + 1, (j - 1) % perForm + 1) = dealt[static_cast<std::size_t>(j)];
     SortForms(s.PickGrid, forms, perForm);
 
-    form.InNumRows = TwoDigits(forms);
+    form.InNumRows = TwoPlaces(forms);
     form.FromNumsText = QStringLiteral(" Has randomly put the lottery numbers 1 to") + Str(s.PickHigh)
         + QStringLiteral(" into") + Str(forms) + QStringLiteral(" entry forms. ");
     s.PickRows = static_cast<qint16>(forms);

@@ -1,5 +1,7 @@
 #include "shell/engine/CommandLine.h"
 
+#include "core/Program.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,12 +12,14 @@ namespace {
 void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Qorvane Lottery System: keeps the draws of a number lottery and helps choose numbers.\n"
-                       "FILE may be a draw database (.Lto), which opens in the database window,\n"
-                       "or an investment sheet (.inv), which opens in the investment tracker."));
+        Program::Name
+        + QStringLiteral(": keeps the draws of a number lottery and helps choose numbers.\n"
+                         "FILE may be a draw database (.Lto), which opens in the database window,\n"
+                         "a draw history (.csv or .txt), which opens in the import preview,\n"
+                         "or an investment sheet (.inv), which opens in the investment tracker."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A draw database or investment sheet to open."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A draw database, draw history or investment sheet to open."),
                                  QStringLiteral("[FILE]"));
 }
 

@@ -115,7 +115,8 @@ void TestCsvExport::exportThenImportGivesTheSameDatabase()
     t.dialogs.answerFile(path, DrawHistoryFilter);
     SaveDatabaseFile(t.app);
     QVERIFY(t.dialogs.messages.isEmpty());
-    QCOMPARE(t.state.DbChanged, qint16(0));
+    // The title and draw days are not in a draw history: the exit question still comes.
+    QCOMPARE(t.state.DbChanged, qint16(1));
 
     t.dialogs.answerFile(path, DrawHistoryFilter);
     QCOMPARE(LoadDatabaseFile(t.app), LoadedAs::DrawHistory);

@@ -1,6 +1,7 @@
 #include "picks/engine/PickForm.h"
 #include "picks/engine/PickNumbers.h"
 #include "picks/engine/PickRules.h"
+#include "core/NumberBox.h"
 #include "core/TextFormat.h"
 #include "stats/NumberStats.h"
 
@@ -273,7 +274,7 @@ void TestCalculate::allowFewer()
     p.form.InHighNum = u"30"_s; // sorted positions take the database's high number
     QCOMPARE(p.run(), CalcOutcome::Shown);
     QCOMPARE(p.t.dialogs.messages, message ? QList<int>{message} : QList<int>{});
-    QCOMPARE(p.form.InColNum, TwoDigits(picks));
+    QCOMPARE(p.form.InColNum, TwoPlaces(picks));
     QCOMPARE(p.form.InHighNum, u"49"_s);
     QCOMPARE(int(p.t.state.PickCols), picks + 1);
     QCOMPARE(p.formOf(1).count(0), 10 - picks);

@@ -1,3 +1,4 @@
+#include "core/NumberBox.h"
 #include "core/TextFormat.h"
 #include "picks/engine/PickForm.h"
 #include "picks/engine/PickRules.h"
@@ -77,7 +78,7 @@ void TestSelectAll::deals()
     QCOMPARE(d.form.RunCols, picks + 1);
     QCOMPARE(d.t.state.PickOption, qint16(1));
     QVERIFY(!d.form.redText);
-    QCOMPARE(d.form.InNumRows, TwoDigits(forms));
+    QCOMPARE(d.form.InNumRows, TwoPlaces(forms));
     QCOMPARE(d.form.PickFromText, u" 'Select All' "_s);
     QCOMPARE(d.form.FromNumsText, u" Has randomly put the lottery numbers 1 to"_s + Str(high) + u" into"_s + Str(forms)
                                       + u" entry forms. "_s);
