@@ -4,6 +4,7 @@
 #include "core/SharedState.h"
 #include "core/ShortDate.h"
 #include "core/TextFormat.h"
+#include "stats/DrawCells.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,11 +35,6 @@ QString justifiedWhole(double v, QStringView mask, int width)
 int shownCols(const SharedState& state)
 {
     return std::clamp<int>(state.NumCols, 0, state.DrawData.cols());
-}
-
-int recordCount(const SharedState& state)
-{
-    return std::clamp<int>(state.NumRecs, 0, state.DrawData.rows() - 1);
 }
 
 const Cell& emptyCell()
@@ -84,7 +80,7 @@ QStringList RecordRowTexts(const SharedState& state, int r)
 RecordSnapshot TakeRecordSnapshot(const SharedState& state)
 {
     RecordSnapshot snap;
-    snap.count = recordCount(state);
+    snap.count = DrawCells::recordCount(state);
     snap.cols = state.DrawData.cols();
     snap.cells.reserve(static_cast<std::size_t>(snap.count) * static_cast<std::size_t>(snap.cols));
     for (int r = 1; r <= snap.count; ++r) {
@@ -113,7 +109,7 @@ bool sameRecord(const RecordSnapshot& before, int r, const SharedState& state, i
 
 bool SameRecords(const RecordSnapshot& before, const SharedState& state)
 {
-    if (before.count != recordCount(state) || before.cols != state.DrawData.cols())
+    if (before.count != DrawCells::recordCount(state) || before.cols != state.DrawData.cols())
         return false;
     for (int r = 1; r <= before.count; ++r) {
         if (!sameRecord(before, r, state, r, 0, before.cols))
@@ -124,7 +120,7 @@ bool SameRecords(const RecordSnapshot& before, const SharedState& state)
 
 RecordChange CompareRecords(const RecordSnapshot& before, const SharedState& state)
 {
-    const int now = recordCount(state);
+    const int now = DrawCells::recordCount(state);
     const int last = std::min(shownCols(state), before.cols);
     const int common = std::min(before.count, now);
     RecordChange change;
@@ -138,7 +134,7 @@ RecordChange CompareRecords(const RecordSnapshot& before, const SharedState& sta
 
 std::vector<int> RenumberedRecords(const RecordSnapshot& before, const RecordChange& change, const SharedState& state)
 {
-    const int now = recordCount(state);
+    const int now = DrawCells::recordCount(state);
     std::vector<int> records;
     if (before.cols < 1)
         return records;

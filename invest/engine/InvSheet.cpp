@@ -44,11 +44,6 @@ double fromFixed4(Fixed4 value)
     return static_cast<double>(value) / static_cast<double>(FixedScale);
 }
 
-double amountValue(const Cell& amount)
-{
-    return numericValue(amount);
-}
-
 bool isSubTotal(const Cell& description)
 {
     return description.kind() == Cell::Kind::Text
@@ -111,7 +106,7 @@ Fixed4 Recalc(SharedState& state)
         const bool subTotal = isSubTotal(work.at(k, 0));
         if (subTotal)
             work.at(k, 1) = Cell::text(QString());
-        const Fixed4 v = toFixed4(amountValue(work.at(k, 1)));
+        const Fixed4 v = toFixed4(numericValue(work.at(k, 1)));
         total += v;
         sub += v;
         if (subTotal) {

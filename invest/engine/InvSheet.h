@@ -36,9 +36,6 @@ inline constexpr Fixed4 FixedScale = 10000;
 Fixed4 toFixed4(double value);
 double fromFixed4(Fixed4 value);
 
-// The value an amount cell counts for in sums: numbers themselves, the leading number
-// of a text, 0 for empty or other text.
-double amountValue(const Cell& amount);
 
 // The description of a sub-total row: "Sub Total" in any letter case, nothing trimmed.
 bool isSubTotal(const Cell& description);
