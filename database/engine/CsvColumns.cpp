@@ -75,14 +75,47 @@ DataRows dataRows(const Sheet& sheet, const Options& o, int first, const std::ve
     return d;
 }
 
+namespace {
+
+// A field of a column whose text must be read, counted into `d`: its one number, or -1
+// when it holds none, more than one or something else. Apart from the loop of
+// columnData, so that the loop keeps its counts in registers.
+Q_NEVER_INLINE qint64 textField(QByteArrayView f, ColumnData& d)
+{
+    ++d.nonEmpty;
+    bool numeric = true;
+    QByteArrayView bad;
+    qint64 only = -1;
+    const int count = eachToken(f, numeric, bad, [&](qint64 v) {
+        d.lowest = d.lowest < 0 ? v : std::min(d.lowest, v);
+        d.highest = std::max(d.highest, v);
+        ++d.values;
+        d.drawable += v >= 1 && v < Limits::StatRows;
+        only = v;
+    });
+    if (!numeric || count == 0)
+        return -1;
+    ++d.numeric;
+    if (count > 1) {
+        ++d.multi;
+        return -1;
+    }
+    return only;
+}
+
+} // namespace
+
 ColumnData columnData(const Sheet& sheet, int column, const std::vector<int>& rows)
 {
     ColumnData d;
     qint64 previous = -1;
-    // Of the fields the split read as one number, which most are: counted apart and
-    // added at the end, as their order matters only to the steps.
+    // Of the fields the split read as one number, which most are: counted apart in
+    // locals, which no store to `d` (the caller's) can be taken to change, and added at
+    // the end, as their order matters only to the steps.
     int singles = 0;
     int drawable = 0;
+    int pairs = 0;
+    int steps = 0;
     qint32 lowest = std::numeric_limits<qint32>::max();
     qint32 highest = 0;
     for (int r : rows) {
@@ -93,9 +126,9 @@ ColumnData columnData(const Sheet& sheet, int column, const std::vector<int>& ro
             highest = std::max(highest, value);
             drawable += unsigned(value - 1) < unsigned(Limits::StatRows - 1);
             if (previous >= 0) {
-                ++d.pairs;
+                ++pairs;
                 // A difference of one either way: value - previous + 1 is 0 or 2.
-                d.steps += ((value - previous + 1) & ~qint64(2)) == 0;
+                steps += ((value - previous + 1) & ~qint64(2)) == 0;
             }
             previous = value;
             continue;
@@ -104,34 +137,20 @@ ColumnData columnData(const Sheet& sheet, int column, const std::vector<int>& ro
             previous = -1;
             continue;
         }
-        ++d.nonEmpty;
-        bool numeric = true;
-        QByteArrayView bad;
-        qint64 only = -1;
-        const int count = eachToken(sheet.field(r, column), numeric, bad, [&](qint64 v) {
-            d.lowest = d.lowest < 0 ? v : std::min(d.lowest, v);
-            d.highest = std::max(d.highest, v);
-            ++d.values;
-            d.drawable += v >= 1 && v < Limits::StatRows;
-            only = v;
-        });
-        if (!numeric || count == 0) {
-            previous = -1;
-            continue;
-        }
-        ++d.numeric;
-        if (count > 1) {
-            ++d.multi;
+        const qint64 only = textField(sheet.field(r, column), d);
+        if (only < 0) {
             previous = -1;
             continue;
         }
         if (previous >= 0) {
-            ++d.pairs;
+            ++pairs;
             if (only - previous == 1 || previous - only == 1)
-                ++d.steps;
+                ++steps;
         }
         previous = only;
     }
+    d.pairs = pairs;
+    d.steps = steps;
     if (singles > 0) {
         d.nonEmpty += singles;
         d.numeric += singles;

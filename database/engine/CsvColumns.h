@@ -3,6 +3,12 @@
 #include "database/engine/CsvDates.h"
 #include "database/engine/CsvImport.h"
 
+#include "core/SharedState.h"
+
+#include <QByteArrayView>
+
+#include <array>
+
 #include <vector>
 
 // What each column of a draw history holds, worked out from the rows that are draws.
@@ -21,10 +27,21 @@ inline int firstDataRow(const Sheet& sheet, const Options& o)
     return o.header && sheet.rows() > 0 ? 1 : 0;
 }
 
+// What the fit read of a dated row's numbers, for reading the sheet with the same options.
+struct KnownNumbers {
+    int count = 0;
+    bool numeric = true;
+    QByteArrayView firstBad;
+    std::array<qint64, Limits::DrawCols - 2> values{}; // the first ones, as many as a draw holds
+};
+
 struct DataRows {
     std::vector<int> rows;
     std::vector<int> days; // when dated, the Julian day of each row
     bool dated = false;
+    // Filled by detection alone, when dated: the numbers of each row, so that reading
+    // with the options detection made takes them rather than reading them again.
+    std::vector<KnownNumbers> numbers;
 };
 
 // The rows that say what the columns hold: those whose date reads in the date form. A

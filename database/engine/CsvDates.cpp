@@ -147,7 +147,14 @@ int monthOf(QByteArrayView word)
     return word.size() == 3 || word.size() == length || (m == 8 && word.size() == 4) ? m + 1 : 0;
 }
 
-std::optional<int> parseMonthName(QByteArrayView s)
+// A month-name date's day, month and year as written, before the calendar is asked.
+struct WrittenDate {
+    int year;
+    int month;
+    int day;
+};
+
+std::optional<WrittenDate> monthNameParts(QByteArrayView s)
 {
     // Read with pointers: this runs once a row of most histories.
     const char* p = s.data();
@@ -179,8 +186,45 @@ std::optional<int> parseMonthName(QByteArrayView s)
     // endsDate, which a fifth digit fails too.
     if (p != end && !isBlank(*p) && *p != 'T')
         return std::nullopt;
-    return validDate(y, m, d);
+    return WrittenDate{y, m, d};
 }
+
+std::optional<int> parseMonthName(QByteArrayView s)
+{
+    if (const auto w = monthNameParts(s))
+        return validDate(w->year, w->month, w->day);
+    return std::nullopt;
+}
+
+// The Julian days of the month of the last date asked: the dates of a column run
+// through a month before the next, so the calendar is worked out once a month.
+class MonthDays {
+public:
+    // validDate(w.year, w.month, w.day), which is the month's first day plus the day.
+    std::optional<int> dayOf(const WrittenDate& w)
+    {
+        if (w.year != m_year || w.month != m_month) {
+            const std::optional<int> first = validDate(w.year, w.month, 1);
+            if (!first)
+                return std::nullopt; // no day of that month and year exists
+            const unsigned y = unsigned(w.year);
+            const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+            m_year = w.year;
+            m_month = w.month;
+            m_first = *first;
+            m_length = MonthLengths[static_cast<std::size_t>(w.month - 1)] + (w.month == 2 && leap);
+        }
+        if (w.day < 1 || w.day > m_length)
+            return std::nullopt;
+        return m_first + w.day - 1;
+    }
+
+private:
+    int m_year = 0;
+    int m_month = 0;
+    int m_first = 0;
+    int m_length = 0;
+};
 
 std::optional<int> parseCompact(QByteArrayView s)
 {
@@ -248,6 +292,7 @@ bool anyDate(QByteArrayView s)
 DateColumnForm detectDateForm(const Sheet& sheet, int column, int first, std::vector<ReadDate>* read)
 {
     int iso = 0, numeric = 0, monthName = 0, compact = 0, dayFirst = 0, monthFirst = 0;
+    MonthDays month;
     if (read)
         read->assign(static_cast<std::size_t>(std::max(0, sheet.rows() - first)), ReadDate{});
     for (int r = first; r < sheet.rows(); ++r) {
@@ -274,7 +319,7 @@ DateColumnForm detectDateForm(const Sheet& sheet, int column, int first, std::ve
             }
             break;
         case DateShape::MonthName:
-            if ((date = parseMonthName(f))) {
+            if (const auto w = monthNameParts(f); w && (date = month.dayOf(*w))) {
                 ++monthName;
                 got.kind = ReadDate::Kind::MonthName;
             }

@@ -28,7 +28,9 @@ using Tokens::numberColumns;
 using Tokens::RowNumbers;
 using Tokens::rowNumbers;
 
-void fitToRows(const Sheet& sheet, Options& o, const DataRows& data)
+// `known`, when given, becomes the numbers of each of data.rows.
+void fitToRows(const Sheet& sheet, Options& o, const DataRows& data,
+               std::vector<Columns::KnownNumbers>* known = nullptr)
 {
     // Rows by how many numbers they hold, and for each count the highest number any
     // lottery of ours can draw among them: each row's numbers are read once.
@@ -36,8 +38,19 @@ void fitToRows(const Sheet& sheet, Options& o, const DataRows& data)
     std::array<qint64, MaxNumbersPerRow + 1> highest{};
     RowNumbers numbers;
     const std::vector<int> columns = numberColumns(o);
+    if (known) {
+        known->clear();
+        known->reserve(data.rows.size());
+    }
     for (int r : data.rows) {
         rowNumbers(sheet, columns, r, numbers);
+        if (known) {
+            Columns::KnownNumbers& k = known->emplace_back();
+            k.count = numbers.count;
+            k.numeric = numbers.numeric;
+            k.firstBad = numbers.firstBad;
+            std::copy_n(numbers.values.begin(), k.values.size(), k.values.begin());
+        }
         ++counts[static_cast<std::size_t>(std::min(numbers.count, MaxNumbersPerRow))];
         if (numbers.count > MaxNumbersPerRow)
             continue;
@@ -118,7 +131,7 @@ Options detect(const Sheet& sheet, std::optional<bool> header, DataRows* found)
     DataRows& data = found ? *found : own;
     data = dataRows(sheet, o, first, o.dateColumn >= 0 ? &dates : nullptr);
     Columns::classifyColumns(sheet, o, first, data);
-    fitToRows(sheet, o, data);
+    fitToRows(sheet, o, data, found && data.dated ? &data.numbers : nullptr);
     return o;
 }
 

@@ -99,6 +99,8 @@ Result readRecords(const Sheet& sheet, const Options& o, const DataRows* finding
     // Findings hold the rows the sheet holds; a sheet that is not the whole file is
     // read line by line past them.
     const DataRows* known = findings && findings->dated && sheet.complete() ? findings : nullptr;
+    // The numbers are known as the days are, of the options detection made.
+    Q_ASSERT(!known || known->numbers.size() == known->rows.size());
     std::size_t nextKnown = 0; // of known->rows, which ascend
     Result result;
     const int picks = std::clamp(o.picks, 1, Limits::DrawCols - 2);
@@ -140,14 +142,24 @@ Result readRecords(const Sheet& sheet, const Options& o, const DataRows* finding
         }
         // A row the findings do not hold has a date that does not read.
         const bool isKnown = known && nextKnown < known->rows.size() && known->rows[nextKnown] == index;
+        const std::size_t knownAt = nextKnown;
         const auto date = known ? (isKnown ? std::optional<int>(known->days[nextKnown++]) : std::nullopt)
                                 : parseDate(when, o.dateForm);
         if (!date) {
             reject({line, Problem::UnreadableDate, 0, 0, shortText(when)});
             continue;
         }
-        rowNumbers(row, columns, numbers);
-        const qint64* const values = numbers.values.data();
+        // The row's first numbers, read now or when the options were made.
+        const qint64* values = numbers.values.data();
+        if (known) {
+            const Columns::KnownNumbers& k = known->numbers[knownAt];
+            numbers.count = k.count;
+            numbers.numeric = k.numeric;
+            numbers.firstBad = k.firstBad;
+            values = k.values.data();
+        } else {
+            rowNumbers(row, columns, numbers);
+        }
         if (!numbers.numeric) {
             reject({line, Problem::NotANumber, 0, 0, shortText(numbers.firstBad)});
             continue;
@@ -220,12 +232,17 @@ Result readRecords(const Sheet& sheet, const Options& o, const DataRows* finding
             continue;
         }
         newest.push_back(draw);
-        std::push_heap(newest.begin(), newest.end(), newer);
-        if (full) {
-            std::pop_heap(newest.begin(), newest.end(), newer);
-            newest.pop_back();
-            ++result.leftOut;
+        if (!full) {
+            // The heap's order is needed once it is full, and made then, at once: the
+            // days differ, so the draws kept and their sorted order are the same.
+            if (newest.size() == static_cast<std::size_t>(Limits::MaxRecords))
+                std::make_heap(newest.begin(), newest.end(), newer);
+            continue;
         }
+        std::push_heap(newest.begin(), newest.end(), newer);
+        std::pop_heap(newest.begin(), newest.end(), newer);
+        newest.pop_back();
+        ++result.leftOut;
     }
     std::sort(newest.begin(), newest.end(), [](const Draw& a, const Draw& b) { return a.day < b.day; });
 

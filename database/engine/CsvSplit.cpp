@@ -107,7 +107,7 @@ private:
     const CharSet& m_ends;
 };
 
-bool LineSplitter::split(qsizetype& pos, FieldRoom room, std::vector<QByteArray>& unquoted, int& count) const
+Q_ALWAYS_INLINE bool LineSplitter::split(qsizetype& pos, FieldRoom room, std::vector<QByteArray>& unquoted, int& count) const
 {
     if (room.fields.size() < room.used + MaxColumns) {
         const std::size_t size = std::max(room.used + MaxColumns, room.fields.size() * 2);
