@@ -43,7 +43,41 @@ void fitToRows(const Sheet& sheet, Options& o, const DataRows& data,
         known->reserve(data.rows.size());
     }
     for (int r : data.rows) {
-        rowNumbers(sheet, columns, r, numbers);
+        // Most rows hold plain numbers or nothing under every number column: read from
+        // the values alone, with the row's highest drawable number on the way. They go
+        // where rowNumbers puts them, as the rest of `numbers` stays as the rows before
+        // left it: a row with something else than numbers counts more than it holds.
+        const qint32* const values = sheet.values(r);
+        const int fields = sheet.fieldCount(r);
+        int count = 0;
+        // A number no lottery of ours can draw is a bad row, not a wider range.
+        qint64 rowHigh = 0;
+        bool plain = true;
+        for (int c : columns) {
+            const qint32 value = c < fields ? values[c] : FieldEmpty;
+            if (value >= 0) {
+                if (count < MaxNumbersPerRow)
+                    numbers.values[static_cast<std::size_t>(count)] = value;
+                ++count;
+                if (value < Limits::StatRows)
+                    rowHigh = std::max<qint64>(rowHigh, value);
+            } else if (value == FieldText) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain) {
+            numbers.count = count;
+            numbers.numeric = true;
+            numbers.firstBad = {};
+        } else {
+            rowNumbers(sheet, columns, r, numbers);
+            count = numbers.count;
+            rowHigh = 0;
+            for (int i = 0; i < std::min(count, MaxNumbersPerRow); ++i)
+                if (numbers.values[static_cast<std::size_t>(i)] < Limits::StatRows)
+                    rowHigh = std::max(rowHigh, numbers.values[static_cast<std::size_t>(i)]);
+        }
         if (known) {
             Columns::KnownNumbers& k = known->emplace_back();
             k.count = numbers.count;
@@ -51,14 +85,11 @@ void fitToRows(const Sheet& sheet, Options& o, const DataRows& data,
             k.firstBad = numbers.firstBad;
             std::copy_n(numbers.values.begin(), k.values.size(), k.values.begin());
         }
-        ++counts[static_cast<std::size_t>(std::min(numbers.count, MaxNumbersPerRow))];
-        if (numbers.count > MaxNumbersPerRow)
+        ++counts[static_cast<std::size_t>(std::min(count, MaxNumbersPerRow))];
+        if (count > MaxNumbersPerRow)
             continue;
-        qint64& high = highest[static_cast<std::size_t>(numbers.count)];
-        // A number no lottery of ours can draw is a bad row, not a wider range.
-        for (int i = 0; i < numbers.count; ++i)
-            if (numbers.values[static_cast<std::size_t>(i)] < Limits::StatRows)
-                high = std::max(high, numbers.values[static_cast<std::size_t>(i)]);
+        qint64& high = highest[static_cast<std::size_t>(count)];
+        high = std::max(high, rowHigh);
     }
     int mode = 0;
     for (int k = 1; k <= MaxNumbersPerRow; ++k)
