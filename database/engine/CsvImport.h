@@ -152,6 +152,8 @@ private:
         int count;
     };
     void split();
+    template<Delimiter D>
+    void splitAs();
     // Room for the rows and fields of a file of `size` bytes whose rows held so far end at `pos`.
     void reserveLike(qsizetype pos, qsizetype size);
     static constexpr std::size_t EstimateAfter = 64; // rows split before the estimate
@@ -185,6 +187,9 @@ public:
     const qint32* values() const { return m_firstValue; }
 
 private:
+    template<Delimiter D>
+    bool nextAs();
+
     const Sheet& m_sheet;
     int m_row = -1;
     qsizetype m_pos = 0;

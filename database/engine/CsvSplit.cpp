@@ -15,17 +15,6 @@ namespace {
 using Tokens::isBlank;
 using Tokens::MaxColumns;
 
-char delimiterChar(Delimiter d)
-{
-    switch (d) {
-    case Delimiter::Comma: return ',';
-    case Delimiter::Semicolon: return ';';
-    case Delimiter::Tab: return '\t';
-    case Delimiter::Blanks: break;
-    }
-    return ' ';
-}
-
 using CharSet = std::array<bool, 256>;
 
 constexpr CharSet charSet(std::initializer_list<char> chars)
@@ -36,39 +25,23 @@ constexpr CharSet charSet(std::initializer_list<char> chars)
     return set;
 }
 
-// Where a scan for a field's end stops: a line end, the delimiter, or with Blanks any
-// blank; and a zero byte, which ends the bytes (a QByteArray's own terminator) or is
-// passed over. The terminator saves the scan a bounds test a byte.
-const CharSet& scanStops(Delimiter d)
-{
-    static constexpr CharSet comma = charSet({'\r', '\n', ',', '\0'});
-    static constexpr CharSet semicolon = charSet({'\r', '\n', ';', '\0'});
-    static constexpr CharSet tab = charSet({'\r', '\n', '\t', '\0'});
-    static constexpr CharSet blanks = charSet({'\r', '\n', ' ', '\t', '\0'});
-    switch (d) {
-    case Delimiter::Comma: return comma;
-    case Delimiter::Semicolon: return semicolon;
-    case Delimiter::Tab: return tab;
-    case Delimiter::Blanks: break;
-    }
-    return blanks;
-}
-
-// The characters that end a field: a line end, the delimiter, or with Blanks any blank.
-const CharSet& fieldEnds(Delimiter d)
-{
-    static constexpr CharSet comma = charSet({'\r', '\n', ','});
-    static constexpr CharSet semicolon = charSet({'\r', '\n', ';'});
-    static constexpr CharSet tab = charSet({'\r', '\n', '\t'});
-    static constexpr CharSet blanks = charSet({'\r', '\n', ' ', '\t'});
-    switch (d) {
-    case Delimiter::Comma: return comma;
-    case Delimiter::Semicolon: return semicolon;
-    case Delimiter::Tab: return tab;
-    case Delimiter::Blanks: break;
-    }
-    return blanks;
-}
+// What splitting a line asks of its delimiter, known when the splitter is compiled, so
+// that the scans look their characters up in tables of their own.
+template<Delimiter D>
+struct SplitRule {
+    static constexpr bool blanks = D == Delimiter::Blanks;
+    static constexpr char sep = D == Delimiter::Comma       ? ','
+                                : D == Delimiter::Semicolon ? ';'
+                                : D == Delimiter::Tab       ? '\t'
+                                                            : ' ';
+    // The characters that end a field: a line end, the delimiter, or with Blanks any
+    // blank.
+    static constexpr CharSet ends = blanks ? charSet({'\r', '\n', ' ', '\t'}) : charSet({'\r', '\n', sep});
+    // Where a scan for a field's end stops: those, and a zero byte, which ends the bytes
+    // (a QByteArray's own terminator) or is passed over. The terminator saves the scan
+    // a bounds test a byte.
+    static constexpr CharSet stops = blanks ? charSet({'\r', '\n', ' ', '\t', '\0'}) : charSet({'\r', '\n', sep, '\0'});
+};
 
 // Where a line's fields go: the first `used` of the tables are taken, and the tables
 // grow a line's room at a time, so that each field is two stores.
@@ -80,16 +53,13 @@ struct FieldRoom {
 
 // Splits one line of the file into fields; the one splitting rule for the rows a sheet
 // holds and for the rows read past them.
+template<Delimiter D>
 class LineSplitter {
 public:
     // `bytes` ends with a zero byte past its size, as a QByteArray that owns its data does.
-    LineSplitter(const QByteArray& bytes, Delimiter delimiter)
+    explicit LineSplitter(const QByteArray& bytes)
         : m_data(bytes.constData())
         , m_size(bytes.size())
-        , m_blanks(delimiter == Delimiter::Blanks)
-        , m_sep(delimiterChar(delimiter))
-        , m_stops(scanStops(delimiter))
-        , m_ends(fieldEnds(delimiter))
     {
     }
 
@@ -101,13 +71,11 @@ public:
 private:
     const char* m_data;
     qsizetype m_size;
-    bool m_blanks;
-    char m_sep;
-    const CharSet& m_stops;
-    const CharSet& m_ends;
 };
 
-Q_ALWAYS_INLINE bool LineSplitter::split(qsizetype& pos, FieldRoom room, std::vector<QByteArray>& unquoted, int& count) const
+template<Delimiter D>
+Q_ALWAYS_INLINE bool LineSplitter<D>::split(qsizetype& pos, FieldRoom room, std::vector<QByteArray>& unquoted,
+                                            int& count) const
 {
     if (room.fields.size() < room.used + MaxColumns) {
         const std::size_t size = std::max(room.used + MaxColumns, room.fields.size() * 2);
@@ -122,13 +90,14 @@ Q_ALWAYS_INLINE bool LineSplitter::split(qsizetype& pos, FieldRoom room, std::ve
     // could otherwise have changed: this runs once a field.
     const char* const data = m_data;
     const char* const end = data + m_size;
-    const CharSet& stops = m_stops;
-    const CharSet& ends = m_ends;
-    const bool blanks = m_blanks;
-    const bool tabPads = m_sep != '\t';
-    const auto isPad = [tabPads](char c) { return c == ' ' || (c == '\t' && tabPads); };
+    using Rule = SplitRule<D>;
+    static constexpr const CharSet& stops = Rule::stops;
+    static constexpr const CharSet& ends = Rule::ends;
+    constexpr bool blanks = Rule::blanks;
+    constexpr bool tabPads = Rule::sep != '\t';
+    const auto isPad = [](char c) { return c == ' ' || (c == '\t' && tabPads); };
     // Past the field to its end: the delimiter, the line's end or the end of the bytes.
-    const auto toEnd = [&stops, end](const char* q) {
+    const auto toEnd = [end](const char* q) {
         while (true) {
             while (!stops[static_cast<unsigned char>(*q)])
                 ++q;
@@ -250,7 +219,19 @@ Sheet::Sheet(const QByteArray& bytes, Delimiter delimiter)
 
 void Sheet::split()
 {
-    const LineSplitter splitter(m_bytes, m_delimiter);
+    switch (m_delimiter) {
+    case Delimiter::Comma: splitAs<Delimiter::Comma>(); return;
+    case Delimiter::Semicolon: splitAs<Delimiter::Semicolon>(); return;
+    case Delimiter::Tab: splitAs<Delimiter::Tab>(); return;
+    case Delimiter::Blanks: break;
+    }
+    splitAs<Delimiter::Blanks>();
+}
+
+template<Delimiter D>
+void Sheet::splitAs()
+{
+    const LineSplitter<D> splitter(m_bytes);
     const qsizetype n = m_bytes.size();
     m_start = m_bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     qsizetype pos = m_start;
@@ -338,6 +319,18 @@ RowReader::RowReader(const Sheet& sheet)
 
 bool RowReader::next()
 {
+    switch (m_sheet.m_delimiter) {
+    case Delimiter::Comma: return nextAs<Delimiter::Comma>();
+    case Delimiter::Semicolon: return nextAs<Delimiter::Semicolon>();
+    case Delimiter::Tab: return nextAs<Delimiter::Tab>();
+    case Delimiter::Blanks: break;
+    }
+    return nextAs<Delimiter::Blanks>();
+}
+
+template<Delimiter D>
+bool RowReader::nextAs()
+{
     if (m_sheet.complete()) {
         if (m_row + 1 >= m_sheet.rows())
             return false;
@@ -349,7 +342,7 @@ bool RowReader::next()
         m_count = row.count;
         return true;
     }
-    const LineSplitter splitter(m_sheet.m_bytes, m_sheet.m_delimiter);
+    const LineSplitter<D> splitter(m_sheet.m_bytes);
     while (m_pos < m_sheet.m_bytes.size()) {
         m_unquoted.clear();
         m_line = m_nextLine++;
