@@ -171,18 +171,22 @@ Result readRecords(const Sheet& sheet, const Options& o, const DataRows* finding
         Draw draw{*date, line, {}};
         bool ok = true;
         quint64 seen = 0;
-        for (int i = 0; i < picks && ok; ++i) {
+        for (int i = 0; i < picks; ++i) {
             const qint64 v = values[i];
-            if (v < 1 || v > high) {
+            // 1..high, as one unsigned comparison.
+            if (quint64(v - 1) >= quint64(high)) {
                 reject({line, Problem::OutOfRange, v, high, {}});
                 ok = false;
-            } else if (seen & (quint64(1) << v)) {
+                break;
+            }
+            const quint64 bit = quint64(1) << v;
+            if (seen & bit) {
                 reject({line, Problem::RepeatedNumber, v, 0, {}});
                 ok = false;
-            } else {
-                seen |= quint64(1) << v;
-                draw.numbers[static_cast<std::size_t>(i)] = static_cast<qint8>(v);
+                break;
             }
+            seen |= bit;
+            draw.numbers[static_cast<std::size_t>(i)] = static_cast<qint8>(v);
         }
         if (!ok)
             continue;
