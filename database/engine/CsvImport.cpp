@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 // Detection, the fit of the game to the rows, and reading in one. The parts: the field
 // splitter (CsvSplit), the text encoding and delimiter (CsvEncoding), the date readers
@@ -40,8 +41,9 @@ void fitToRows(const Sheet& sheet, Options& o, const DataRows& data,
     const std::vector<int> columns = numberColumns(o);
     if (known) {
         known->clear();
-        known->reserve(data.rows.size());
+        known->resize(data.rows.size());
     }
+    Columns::KnownNumbers* nextKnown = known ? known->data() : nullptr;
     for (int r : data.rows) {
         // Most rows hold plain numbers or nothing under every number column: read from
         // the values alone, with the row's highest drawable number on the way. They go
@@ -78,12 +80,12 @@ void fitToRows(const Sheet& sheet, Options& o, const DataRows& data,
                 if (numbers.values[static_cast<std::size_t>(i)] < Limits::StatRows)
                     rowHigh = std::max(rowHigh, numbers.values[static_cast<std::size_t>(i)]);
         }
-        if (known) {
-            Columns::KnownNumbers& k = known->emplace_back();
+        if (nextKnown) {
+            Columns::KnownNumbers& k = *nextKnown++;
             k.count = numbers.count;
             k.numeric = numbers.numeric;
             k.firstBad = numbers.firstBad;
-            std::copy_n(numbers.values.begin(), k.values.size(), k.values.begin());
+            std::memcpy(k.values.data(), numbers.values.data(), sizeof(k.values));
         }
         ++counts[static_cast<std::size_t>(std::min(count, MaxNumbersPerRow))];
         if (count > MaxNumbersPerRow)

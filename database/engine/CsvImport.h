@@ -179,14 +179,32 @@ class RowReader {
 public:
     explicit RowReader(const Sheet& sheet);
     // Moves to the next row; false after the last.
-    bool next();
+    bool next()
+    {
+        if (!m_sheet.complete())
+            return nextSplit();
+        if (m_row + 1 >= m_sheet.rows())
+            return false;
+        ++m_row;
+        const Sheet::Row& row = m_sheet.m_rows[static_cast<std::size_t>(m_row)];
+        m_line = row.line;
+        m_first = m_sheet.m_fields.data() + row.first;
+        m_firstValue = m_sheet.m_values.data() + row.first;
+        m_count = row.count;
+        return true;
+    }
     int line() const { return m_line; }
     int fieldCount() const { return m_count; }
-    QByteArrayView field(int c) const;
+    QByteArrayView field(int c) const
+    {
+        return c >= 0 && c < m_count ? QByteArrayView(m_first[c].data, m_first[c].size) : QByteArrayView();
+    }
     qint32 value(int c) const { return c >= 0 && c < m_count ? m_firstValue[c] : FieldEmpty; }
     const qint32* values() const { return m_firstValue; }
 
 private:
+    // The next line of a sheet that does not hold every row, split as it comes.
+    bool nextSplit();
     template<Delimiter D>
     bool nextAs();
 

@@ -317,7 +317,7 @@ RowReader::RowReader(const Sheet& sheet)
 {
 }
 
-bool RowReader::next()
+bool RowReader::nextSplit()
 {
     switch (m_sheet.m_delimiter) {
     case Delimiter::Comma: return nextAs<Delimiter::Comma>();
@@ -331,17 +331,6 @@ bool RowReader::next()
 template<Delimiter D>
 bool RowReader::nextAs()
 {
-    if (m_sheet.complete()) {
-        if (m_row + 1 >= m_sheet.rows())
-            return false;
-        ++m_row;
-        const Sheet::Row& row = m_sheet.m_rows[static_cast<std::size_t>(m_row)];
-        m_line = row.line;
-        m_first = m_sheet.m_fields.data() + row.first;
-        m_firstValue = m_sheet.m_values.data() + row.first;
-        m_count = row.count;
-        return true;
-    }
     const LineSplitter<D> splitter(m_sheet.m_bytes);
     while (m_pos < m_sheet.m_bytes.size()) {
         m_unquoted.clear();
@@ -356,11 +345,6 @@ bool RowReader::nextAs()
         }
     }
     return false;
-}
-
-QByteArrayView RowReader::field(int c) const
-{
-    return c >= 0 && c < m_count ? QByteArrayView(m_first[c].data, m_first[c].size) : QByteArrayView();
 }
 
 } // namespace CsvImport
