@@ -127,12 +127,15 @@ static_assert(
     }(),
     "every month has a place of its own");
 
-// A three-letter abbreviation or the full English name (and "sept"), any case.
+// A three-letter abbreviation or the full English name (and "sept"), any case, of a
+// word of letters alone.
 int monthOf(QByteArrayView word)
 {
     if (word.size() < 3)
         return 0;
-    const quint32 key = threeLetters(word[0], word[1], word[2]);
+    // The word is letters alone: the bit of 0x20 makes each lower case.
+    const quint32 key
+        = (quint32(quint8(word[0])) << 16 | quint32(quint8(word[1])) << 8 | quint32(quint8(word[2]))) | 0x202020;
     const int placed = MonthsByPlace[monthPlace(key)];
     if (placed == 0 || MonthKeys[static_cast<std::size_t>(placed - 1)] != key)
         return 0;
@@ -169,7 +172,7 @@ std::optional<WrittenDate> monthNameParts(QByteArrayView s)
         return std::nullopt;
     const char sep = *p++;
     const char* const word = p;
-    while (p != end && isLetter(*p))
+    while (p != end && unsigned((static_cast<unsigned char>(*p) | 0x20) - 'a') < 26)
         ++p;
     const int m = monthOf(QByteArrayView(word, p - word));
     if (m == 0 || p == end || *p != sep)
