@@ -131,10 +131,7 @@ public:
         return QByteArrayView(f.data, f.size);
     }
     // The values of row r's fields, fieldCount(r) of them.
-    const qint32* values(int r) const
-    {
-        return m_values.data() + m_rows[static_cast<std::size_t>(r)].first;
-    }
+    const qint32* values(int r) const { return m_values.data() + m_rows[static_cast<std::size_t>(r)].first; }
     // Field c of row r as a number of a few digits, FieldEmpty or FieldText.
     qint32 value(int r, int c) const
     {
