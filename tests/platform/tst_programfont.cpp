@@ -19,7 +19,8 @@ void TstProgramFont::familyAsFontconfigPicksIt_data()
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QString>("family");
     const QString arial = QStringLiteral("Arial");
-    QTest::newRow("Arial itself first") << QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")} << arial;
+    QTest::newRow("Arial itself first") << QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arial")}
+                                        << arial;
     QTest::newRow("in any case") << QStringList{QStringLiteral("arial")} << arial;
     QTest::newRow("Arimo before Liberation Sans")
         << QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")} << QStringLiteral("Arimo");
