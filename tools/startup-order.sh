@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes shell/main/startup.order: the program's own functions that a start runs up to
-# the painted main menu, as callgrind first meets them. lld lays them out side by side,
+# the painted main menu, by name, so that a new list differs from the old by the
+# functions that came or went. lld lays them out side by side,
 # so a start touches a few pages of the program rather than most of them, and only the
 # pages touched stay resident. A list gone stale costs memory, never a result: run this
 # again after changing what the start runs. Needs valgrind and xvfb-run; builds Release
@@ -32,6 +33,6 @@ function named(line, kind,   id, rest) {
 /^cfn=\(/ { named(substr($0, 2), "fn"); next }
 /^fn=\(/ {
     name = named($0, "fn")
-    if (object ~ /\/startup_program$/ && name !~ /^0x/ && !(name in seen)) { seen[name] = 1; print name }
-}' "$out" >"$root/shell/main/startup.order"
+    if (object ~ /\/startup_program$/ && name !~ /^0x|[ (]/ && !(name in seen)) { seen[name] = 1; print name }
+}' "$out" | LC_ALL=C sort >"$root/shell/main/startup.order"
 echo "$(wc -l <"$root/shell/main/startup.order") functions in shell/main/startup.order"
