@@ -722,9 +722,7 @@ void LDbase::DCalcClick()
     switch (st().RecMode) {
     case RecTask::Correct: CorrectRec(); break;
     case RecTask::Insert: InsertRec(); break;
-    default:
-        AddRec();
-        break;
+    default: AddRec(); break;
     }
 }
 
