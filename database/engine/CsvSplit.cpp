@@ -114,57 +114,87 @@ Q_ALWAYS_INLINE bool LineSplitter<D>::split(qsizetype& pos, FieldRoom room, std:
     // Where a field ends its line; past toEnd a zero byte is the end of the bytes.
     static constexpr CharSet endsLine = charSet({'\r', '\n', '\0'});
     while (true) {
-        const bool apart = startsApart[static_cast<unsigned char>(*p)];
+        // Most fields are a few digits up to the delimiter: their number is read on the
+        // way past them, and they are stored at once. A field that starts with a digit
+        // is neither padded nor quoted.
+        const char* start = p;
+        quint32 digits = 0;
+        for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) <= 9; ++p)
+            digits = digits * 10 + digit;
+        qsizetype size = p - start;
+        if (size > 0 && *p == Rule::sep && size <= Tokens::MostValueDigits) {
+            content |= size;
+            if (field != roomEnd) {
+                *field++ = {start, size};
+                *value++ = qint32(digits);
+            }
+            ++p;
+            continue;
+        }
+        const bool apart = size == 0 && startsApart[static_cast<unsigned char>(*p)];
         if (apart) {
             while (isPad(*p))
                 ++p;
             if (blanks && (p == end || *p == '\r' || *p == '\n'))
                 break;
         }
-        const char* start;
-        qsizetype size;
         qint32 number;
         if (apart && p != end && *p == '"') {
             // A quoted field ends at its closing quote or, left open, at the line's end:
             // one stray quote must not swallow the rest of the file.
             const char* const open = ++p;
-            bool doubled = false;
-            static constexpr CharSet quoteStops = charSet({'"', '\r', '\n'});
-            while (p != end) {
-                if (!quoteStops[static_cast<unsigned char>(*p)]) {
-                    ++p;
-                } else if (*p == '"' && p + 1 != end && p[1] == '"') {
-                    doubled = true;
-                    p += 2;
-                } else {
-                    break; // the closing quote or the line's end
+            // Most quoted fields are a few digits: what the scan below, the trimming and
+            // valueOf would make of them is known at their closing quote. The zero byte
+            // past the data stands for the quote that ends nothing.
+            quint32 quotedDigits = 0;
+            const char* q = open;
+            for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*q)) - unsigned('0')) <= 9; ++q)
+                quotedDigits = quotedDigits * 10 + digit;
+            if (q != open && *q == '"' && q[1] != '"' && q - open <= Tokens::MostValueDigits) {
+                p = toEnd(q + 1);
+                start = open;
+                size = q - open;
+                number = qint32(quotedDigits);
+            } else {
+                bool doubled = false;
+                static constexpr CharSet quoteStops = charSet({'"', '\r', '\n'});
+                while (p != end) {
+                    if (!quoteStops[static_cast<unsigned char>(*p)]) {
+                        ++p;
+                    } else if (*p == '"' && p + 1 != end && p[1] == '"') {
+                        doubled = true;
+                        p += 2;
+                    } else {
+                        break; // the closing quote or the line's end
+                    }
                 }
+                QByteArrayView quoted(open, p - open);
+                if (p != end && *p == '"')
+                    ++p;
+                if (doubled) {
+                    QByteArray plain = quoted.toByteArray();
+                    plain.replace("\"\"", "\"");
+                    unquoted.push_back(std::move(plain));
+                    quoted = QByteArrayView(unquoted.back());
+                }
+                p = toEnd(p);
+                // Blanks inside the quotes belong to the field; only the outside is trimmed.
+                while (!quoted.isEmpty() && isBlank(quoted.front()))
+                    quoted = quoted.sliced(1);
+                while (!quoted.isEmpty() && isBlank(quoted.back()))
+                    quoted.chop(1);
+                start = quoted.data();
+                size = quoted.size();
+                number = Tokens::valueOf(quoted);
             }
-            QByteArrayView quoted(open, p - open);
-            if (p != end && *p == '"')
-                ++p;
-            if (doubled) {
-                QByteArray plain = quoted.toByteArray();
-                plain.replace("\"\"", "\"");
-                unquoted.push_back(std::move(plain));
-                quoted = QByteArrayView(unquoted.back());
-            }
-            p = toEnd(p);
-            // Blanks inside the quotes belong to the field; only the outside is trimmed.
-            while (!quoted.isEmpty() && isBlank(quoted.front()))
-                quoted = quoted.sliced(1);
-            while (!quoted.isEmpty() && isBlank(quoted.back()))
-                quoted.chop(1);
-            start = quoted.data();
-            size = quoted.size();
-            number = Tokens::valueOf(quoted);
         } else {
-            // Most fields are a few digits: their number is read on the way past them.
-            start = p;
-            quint32 digits = 0;
-            for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) <= 9; ++p)
-                digits = digits * 10 + digit;
-            size = p - start;
+            if (apart) {
+                // Past the padding: the digits from here.
+                start = p;
+                for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) <= 9; ++p)
+                    digits = digits * 10 + digit;
+                size = p - start;
+            }
             if ((ends[static_cast<unsigned char>(*p)] || p == end) && size <= Tokens::MostValueDigits) {
                 // Digits alone, or nothing: no blank to trim.
                 number = size == 0 ? FieldEmpty : qint32(digits);
