@@ -171,13 +171,27 @@ std::optional<WrittenDate> monthNameParts(QByteArrayView s)
     if (p == end || !(isDateSeparator(*p) || *p == ' '))
         return std::nullopt;
     const char sep = *p++;
-    const char* const word = p;
-    while (p != end && unsigned((static_cast<unsigned char>(*p) | 0x20) - 'a') < 26)
+    int m = 0;
+    // Most months are written in three letters: the key matches only letters, and the
+    // separator after them is none.
+    if (end - p >= 4 && p[3] == sep) {
+        const quint32 key
+            = (quint32(quint8(p[0])) << 16 | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2]))) | 0x202020;
+        const int placed = MonthsByPlace[monthPlace(key)];
+        if (placed != 0 && MonthKeys[static_cast<std::size_t>(placed - 1)] == key) {
+            m = placed;
+            p += 4;
+        }
+    }
+    if (m == 0) {
+        const char* const word = p;
+        while (p != end && unsigned((static_cast<unsigned char>(*p) | 0x20) - 'a') < 26)
+            ++p;
+        m = monthOf(QByteArrayView(word, p - word));
+        if (m == 0 || p == end || *p != sep)
+            return std::nullopt;
         ++p;
-    const int m = monthOf(QByteArrayView(word, p - word));
-    if (m == 0 || p == end || *p != sep)
-        return std::nullopt;
-    ++p;
+    }
     if (end - p < 4)
         return std::nullopt;
     int y = 0;

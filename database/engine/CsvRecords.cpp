@@ -115,6 +115,10 @@ Result readRecords(const Sheet& sheet, const Options& o, const DataRows* finding
     std::vector<Draw> newest;
     newest.reserve(static_cast<std::size_t>(Limits::MaxRecords) + 1);
     const auto newer = [](const Draw& a, const Draw& b) { return a.day > b.day; };
+    // Most histories list the newest draw first: while the draws kept come newest first,
+    // the oldest of them is the last, and the heap is made only when one comes out of
+    // that order. The days differ, so the draws kept and their sorted order are the same.
+    bool newestFirst = true;
     FirstRows kept;
     const auto note = [&](LogEntry e) {
         if (result.log.size() < MaxLogEntries)
@@ -230,16 +234,21 @@ Result readRecords(const Sheet& sheet, const Options& o, const DataRows* finding
         }
         keptAt = line;
         const bool full = newest.size() == static_cast<std::size_t>(Limits::MaxRecords);
-        if (full && draw.day < newest.front().day) {
+        if (full && draw.day < (newestFirst ? newest.back().day : newest.front().day)) {
             // Older than every draw kept: it would be the one pushed out at once.
             ++result.leftOut;
             continue;
         }
+        if (full && newestFirst) {
+            newestFirst = false;
+            std::make_heap(newest.begin(), newest.end(), newer);
+        }
+        newestFirst = newestFirst && (newest.empty() || draw.day < newest.back().day);
         newest.push_back(draw);
         if (!full) {
             // The heap's order is needed once it is full, and made then, at once: the
             // days differ, so the draws kept and their sorted order are the same.
-            if (newest.size() == static_cast<std::size_t>(Limits::MaxRecords))
+            if (newest.size() == static_cast<std::size_t>(Limits::MaxRecords) && !newestFirst)
                 std::make_heap(newest.begin(), newest.end(), newer);
             continue;
         }
@@ -248,7 +257,10 @@ Result readRecords(const Sheet& sheet, const Options& o, const DataRows* finding
         newest.pop_back();
         ++result.leftOut;
     }
-    std::sort(newest.begin(), newest.end(), [](const Draw& a, const Draw& b) { return a.day < b.day; });
+    if (newestFirst)
+        std::reverse(newest.begin(), newest.end());
+    else
+        std::sort(newest.begin(), newest.end(), [](const Draw& a, const Draw& b) { return a.day < b.day; });
 
     DrawDatabase& db = result.database;
     db.DrawData.resize(Limits::DrawRows, Limits::DrawCols);
