@@ -105,8 +105,54 @@ Q_NEVER_INLINE qint64 textField(QByteArrayView f, ColumnData& d)
 
 } // namespace
 
+namespace {
+
+// The counts of a column whose fields the split read as one number each, from their
+// values in row order: loops without a branch, which the compiler runs over several
+// values at once. What the loop of columnData counts of such a column.
+ColumnData plainNumbers(const std::vector<qint32>& values)
+{
+    ColumnData d;
+    const std::size_t n = values.size();
+    qint32 lowest = std::numeric_limits<qint32>::max();
+    qint32 highest = 0;
+    int drawable = 0;
+    for (const qint32 value : values) {
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+        drawable += unsigned(value - 1) < unsigned(Limits::StatRows - 1);
+    }
+    int steps = 0;
+    // A difference of one either way: value - previous + 1 is 0 or 2.
+    for (std::size_t i = 1; i < n; ++i)
+        steps += ((unsigned(values[i] - values[i - 1]) + 1u) & ~2u) == 0;
+    d.nonEmpty = d.numeric = d.values = static_cast<int>(n);
+    d.drawable = drawable;
+    d.pairs = static_cast<int>(n) - 1;
+    d.steps = steps;
+    d.lowest = lowest;
+    d.highest = highest;
+    return d;
+}
+
+} // namespace
+
 ColumnData columnData(const Sheet& sheet, int column, const std::vector<int>& rows)
 {
+    // Most number columns hold one number in every row: their values gathered in row
+    // order say all there is to count.
+    if (!rows.empty()) {
+        std::vector<qint32> plain(rows.size());
+        qint32 least = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int r = rows[i];
+            const qint32 value = column < sheet.fieldCount(r) ? sheet.values(r)[column] : FieldEmpty;
+            plain[i] = value;
+            least = std::min(least, value);
+        }
+        if (least >= 0)
+            return plainNumbers(plain);
+    }
     ColumnData d;
     qint64 previous = -1;
     // Of the fields the split read as one number, which most are: counted apart in
