@@ -27,12 +27,13 @@ inline int firstDataRow(const Sheet& sheet, const Options& o)
     return o.header && sheet.rows() > 0 ? 1 : 0;
 }
 
-// What the fit read of a dated row's numbers, for reading the sheet with the same options.
+// What the fit read of a dated row's numbers, for reading the sheet with the same
+// options. The fit writes each whole, so its room is left as it is until then.
 struct KnownNumbers {
-    int count = 0;
-    bool numeric = true;
+    int count;
+    bool numeric;
     QByteArrayView firstBad;
-    std::array<qint64, Limits::DrawCols - 2> values{}; // the first ones, as many as a draw holds
+    std::array<qint64, Limits::DrawCols - 2> values; // the first ones, as many as a draw holds
 };
 
 struct DataRows {
@@ -41,7 +42,7 @@ struct DataRows {
     bool dated = false;
     // Filled by detection alone, when dated: the numbers of each row, so that reading
     // with the options detection made takes them rather than reading them again.
-    std::vector<KnownNumbers> numbers;
+    FieldTable<KnownNumbers> numbers;
 };
 
 // The rows that say what the columns hold: those whose date reads in the date form. A

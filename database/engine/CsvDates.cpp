@@ -2,6 +2,8 @@
 
 #include "database/engine/CsvTokens.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <string_view>
 
@@ -194,12 +196,15 @@ std::optional<WrittenDate> monthNameParts(QByteArrayView s)
     }
     if (end - p < 4)
         return std::nullopt;
-    int y = 0;
-    for (const char* const year = p + 4; p != year; ++p) {
-        if (!isDigit(*p))
-            return std::nullopt;
-        y = y * 10 + (*p - '0');
-    }
+    // The year's four bytes at once, the first in the lowest byte: each is a digit when
+    // its high half is 3 and adding 6 keeps it so (no byte carries into the next then).
+    const quint32 four = qFromLittleEndian<quint32>(p);
+    if ((four & 0xF0F0F0F0u) != 0x30303030u || ((four + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return std::nullopt;
+    const quint32 digits = four - 0x30303030u;
+    const quint32 pairs = digits * 10 + (digits >> 8); // the first and the third byte: two digits each
+    const int y = int((pairs & 0xFFu) * 100 + ((pairs >> 16) & 0xFFu));
+    p += 4;
     // endsDate, which a fifth digit fails too.
     if (p != end && !isBlank(*p) && *p != 'T')
         return std::nullopt;

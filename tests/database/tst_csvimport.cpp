@@ -560,6 +560,9 @@ void TestCsvImport::daysAsTheCalendarHasThem_data()
         {"month name, a longer abbreviation", names, "1-Septe-2023", {}},
         {"month name, more than the name", names, "1-Mayo-2023", {}},
         {"month name, two letters", names, "1-Ju-2023", {}},
+        {"month name, mixed separators", names, "1-Jan/2023", {}},
+        {"month name, a colon in the year", names, "1-Jan-20:3", {}},
+        {"month name, a slash in the year", names, "1-Jan-202/", {}},
         {"month name, July", names, "4 july 1976", {1976, 7, 4}},
         {"month name, 31 November", names, "31-Nov-2011", {}},
         {"month name, December", names, "31-Dec-2011", {2011, 12, 31}},
@@ -700,11 +703,17 @@ void TestCsvImport::fieldValuesAsTheirText_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<Delimiter>("delimiter");
-    QTest::newRow("digits up to eight, padded") << QByteArray("12,0000000,12345678,1234567, 7 ,\t8\t,9 9\n") << Delimiter::Comma;
+    QTest::newRow("digits up to eight, padded")
+        << QByteArray("12,0000000,12345678,1234567, 7 ,\t8\t,9 9\n") << Delimiter::Comma;
     QTest::newRow("quoted") << QByteArray("\"15\",\" 16 \",\"1\"\"2\",\"\",\"7\" ,x\"3\"\r\n\"4") << Delimiter::Comma;
+    QTest::newRow("quoted digits") << QByteArray(
+        "\"1234567\",\"12345678\",\"12\"x,\"12\"\"3\",\"4\"\0005,\"6\r\n\"7\"\"\n\"8", 52)
+                                   << Delimiter::Comma;
     QTest::newRow("zero bytes") << QByteArray("1\0002,3\000,\000,4\n5\000", 14) << Delimiter::Comma;
     QTest::newRow("line ends") << QByteArray("1,2\r3,4\r\n\r\n5,\n,6,\r") << Delimiter::Comma;
-    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "7,8\n") << Delimiter::Comma;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "7,8\n")
+                                     << Delimiter::Comma;
     QTest::newRow("blanks") << QByteArray("  1  22\t333 \r\n\t4444\n") << Delimiter::Blanks;
     QTest::newRow("semicolons") << QByteArray("1 ;2; 3;-5;+5;5-6;\xD9\xA1\n") << Delimiter::Semicolon;
     QTest::newRow("tabs") << QByteArray("1\t\t 2 \t3\n") << Delimiter::Tab;
