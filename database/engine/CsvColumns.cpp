@@ -110,7 +110,7 @@ namespace {
 // The counts of a column whose fields the split read as one number each, from their
 // values in row order: loops without a branch, which the compiler runs over several
 // values at once. What the loop of columnData counts of such a column.
-ColumnData plainNumbers(const std::vector<qint32>& values)
+ColumnData plainNumbers(const FieldTable<qint32>& values)
 {
     ColumnData d;
     const std::size_t n = values.size();
@@ -142,7 +142,7 @@ ColumnData columnData(const Sheet& sheet, int column, const std::vector<int>& ro
     // Most number columns hold one number in every row: their values gathered in row
     // order say all there is to count.
     if (!rows.empty()) {
-        std::vector<qint32> plain(rows.size());
+        FieldTable<qint32> plain(rows.size());
         qint32 least = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int r = rows[i];
@@ -344,10 +344,11 @@ void classifyColumns(const Sheet& sheet, Options& o, int first, const DataRows& 
 {
     // Without dates to tell, the first line may be a header nobody marked, as for the
     // date column.
-    std::vector<int> unmarked = data.rows;
     const bool allRows = !(!data.dated && first == 0 && sheet.rows() > 1);
+    std::vector<int> allButFirst;
     if (!allRows)
-        unmarked.erase(unmarked.begin());
+        allButFirst.assign(data.rows.begin() + 1, data.rows.end());
+    const std::vector<int>& unmarked = allRows ? data.rows : allButFirst;
     const int columns = std::min(sheet.columns(), MaxColumns);
     o.columns.clear();
     std::vector<bool> named(static_cast<std::size_t>(columns), false);

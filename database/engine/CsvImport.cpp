@@ -39,6 +39,9 @@ void fitToRows(const Sheet& sheet, Options& o, const DataRows& data,
     std::array<qint64, MaxNumbersPerRow + 1> highest{};
     RowNumbers numbers;
     const std::vector<int> columns = numberColumns(o);
+    // The columns ascend: a row that reaches the last holds them all.
+    const int lastColumn = columns.empty() ? -1 : columns.back();
+    const bool allFit = columns.size() <= static_cast<std::size_t>(MaxNumbersPerRow);
     if (known) {
         known->clear();
         known->resize(data.rows.size());
@@ -55,17 +58,33 @@ void fitToRows(const Sheet& sheet, Options& o, const DataRows& data,
         // A number no lottery of ours can draw is a bad row, not a wider range.
         qint64 rowHigh = 0;
         bool plain = true;
-        for (int c : columns) {
-            const qint32 value = c < fields ? values[c] : FieldEmpty;
-            if (value >= 0) {
-                if (count < MaxNumbersPerRow)
-                    numbers.values[static_cast<std::size_t>(count)] = value;
-                ++count;
-                if (value < Limits::StatRows)
-                    rowHigh = std::max<qint64>(rowHigh, value);
-            } else if (value == FieldText) {
-                plain = false;
-                break;
+        if (allFit && lastColumn < fields) {
+            // Every number column within the row, and room for a number from each.
+            qint32 high32 = 0;
+            for (int c : columns) {
+                const qint32 value = values[c];
+                if (value >= 0) {
+                    numbers.values[static_cast<std::size_t>(count++)] = value;
+                    high32 = value < Limits::StatRows && value > high32 ? value : high32;
+                } else if (value == FieldText) {
+                    plain = false;
+                    break;
+                }
+            }
+            rowHigh = high32;
+        } else {
+            for (int c : columns) {
+                const qint32 value = c < fields ? values[c] : FieldEmpty;
+                if (value >= 0) {
+                    if (count < MaxNumbersPerRow)
+                        numbers.values[static_cast<std::size_t>(count)] = value;
+                    ++count;
+                    if (value < Limits::StatRows)
+                        rowHigh = std::max<qint64>(rowHigh, value);
+                } else if (value == FieldText) {
+                    plain = false;
+                    break;
+                }
             }
         }
         if (plain) {
