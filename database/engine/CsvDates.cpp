@@ -159,7 +159,7 @@ struct WrittenDate {
     int day;
 };
 
-std::optional<WrittenDate> monthNameParts(QByteArrayView s)
+Q_NEVER_INLINE std::optional<WrittenDate> monthNamePartsOfAnyShape(QByteArrayView s)
 {
     // Read with pointers: this runs once a row of most histories.
     const char* p = s.data();
@@ -209,6 +209,42 @@ std::optional<WrittenDate> monthNameParts(QByteArrayView s)
     if (p != end && !isBlank(*p) && *p != 'T')
         return std::nullopt;
     return WrittenDate{y, m, d};
+}
+
+// A day's one or two digits and a year's four as a value, read as monthNamePartsOfAnyShape
+// reads them.
+inline int twoDigits(char a, char b)
+{
+    return (a - '0') * 10 + (b - '0');
+}
+
+// What monthNamePartsOfAnyShape reads of a field, read at once for the shape most
+// month-name dates have: "d-Mmm-yyyy" or "dd-Mmm-yyyy" with a time of day at most after
+// it. Any other field is read by the general reader.
+Q_ALWAYS_INLINE std::optional<WrittenDate> monthNameParts(QByteArrayView s)
+{
+    const char* const p = s.data();
+    const qsizetype size = s.size();
+    if (size >= 10 && isDigit(p[0])) {
+        const qsizetype k = isDigit(p[1]) ? 2 : 1; // the separator's place
+        const char sep = p[k];
+        if (size >= k + 9 && (isDateSeparator(sep) || sep == ' ') && p[k + 4] == sep
+            && (size == k + 9 || isBlank(p[k + 9]) || p[k + 9] == 'T')) {
+            const quint32 key
+                = (quint32(quint8(p[k + 1])) << 16 | quint32(quint8(p[k + 2])) << 8 | quint32(quint8(p[k + 3])))
+                  | 0x202020;
+            const int placed = MonthsByPlace[monthPlace(key)];
+            const quint32 four = qFromLittleEndian<quint32>(p + k + 5);
+            if (placed != 0 && MonthKeys[static_cast<std::size_t>(placed - 1)] == key
+                && (four & 0xF0F0F0F0u) == 0x30303030u && ((four + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u) {
+                const quint32 digits = four - 0x30303030u;
+                const quint32 pairs = digits * 10 + (digits >> 8);
+                const int d = k == 2 ? twoDigits(p[0], p[1]) : p[0] - '0';
+                return WrittenDate{int((pairs & 0xFFu) * 100 + ((pairs >> 16) & 0xFFu)), placed, d};
+            }
+        }
+    }
+    return monthNamePartsOfAnyShape(s);
 }
 
 std::optional<int> parseMonthName(QByteArrayView s)
