@@ -117,19 +117,33 @@ Q_ALWAYS_INLINE bool LineSplitter<D>::split(qsizetype& pos, FieldRoom room, std:
         // Most fields are a few digits up to the delimiter: their number is read on the
         // way past them, and they are stored at once. A field that starts with a digit
         // is neither padded nor quoted.
+        // The first two digits are read apart from the loop: most numbers have one or
+        // two. A digit is never the zero byte that ends the bytes, so the byte after it
+        // can be read.
         const char* start = p;
         quint32 digits = 0;
-        for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) <= 9; ++p)
-            digits = digits * 10 + digit;
-        qsizetype size = p - start;
-        if (size > 0 && *p == Rule::sep && size <= Tokens::MostValueDigits) {
-            content |= size;
-            if (field != roomEnd) {
-                *field++ = {start, size};
-                *value++ = qint32(digits);
+        qsizetype size = 0;
+        if (const unsigned first = unsigned(static_cast<unsigned char>(p[0])) - unsigned('0'); first <= 9) {
+            const unsigned second = unsigned(static_cast<unsigned char>(p[1])) - unsigned('0');
+            if (second > 9) {
+                digits = first;
+                p += 1;
+            } else {
+                digits = first * 10 + second;
+                p += 2;
+                for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) <= 9; ++p)
+                    digits = digits * 10 + digit;
             }
-            ++p;
-            continue;
+            size = p - start;
+            if (*p == Rule::sep && size <= Tokens::MostValueDigits) {
+                content |= size;
+                if (field != roomEnd) {
+                    *field++ = {start, size};
+                    *value++ = qint32(digits);
+                }
+                ++p;
+                continue;
+            }
         }
         const bool apart = size == 0 && startsApart[static_cast<unsigned char>(*p)];
         if (apart) {
