@@ -204,18 +204,8 @@ void LDbase::buildControls()
         g->setAccessibleName(QStringLiteral("Counts of numbers %1 to %2").arg(20 * i + 1).arg(20 * i + 20));
         *countGrids[i] = g;
     }
-    for (std::size_t i = 0; i < DExtraGrid.size(); ++i) {
-        TextGrid* g = makeGrid(this, "DExtraGrid");
-        g->setObjectName(QStringLiteral("DExtraGrid_%1").arg(i));
-        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        g->setSize(2, 21);
-        g->setColWidth(0, DrumHeadingWidth);
-        for (int c = 1; c <= 20; ++c)
-            g->setColWidth(c, DrumColumnWidth);
-        g->hide();
-        DExtraGrid[i] = g;
-    }
+    // The second drum's grids are made when a game first needs them (extraCountGrid):
+    // most games have none, and each grid costs as much to make as the window's labels.
 
     HelpBoxD = helpBox(this, QStringLiteral("HelpBoxD"), 60, NewRowTop, 9360, 6300 - NewRowTop);
     HelpBoxD->setReadOnly(true);
@@ -573,10 +563,13 @@ void LDbase::layOutExtraCounts()
     }
 
     for (int k = 0; k < int(DExtraGrid.size()); ++k) {
-        TextGrid* g = DExtraGrid[static_cast<std::size_t>(k)];
-        g->setVisible(k < drumGrids);
-        if (k >= drumGrids)
+        if (k >= drumGrids) {
+            if (TextGrid* g = DExtraGrid[static_cast<std::size_t>(k)])
+                g->hide();
             continue;
+        }
+        TextGrid* g = extraCountGrid(k);
+        g->show();
         const int first = 20 * k + 1;
         QStringList headings{k == 0 ? QStringLiteral("2nd drum") : QString()};
         for (int n = first; n < first + 20; ++n) {
@@ -591,6 +584,24 @@ void LDbase::layOutExtraCounts()
                                  .arg(first)
                                  .arg(std::min(first + 19, drumHigh)));
     }
+}
+
+TextGrid* LDbase::extraCountGrid(int k)
+{
+    TextGrid*& g = DExtraGrid[static_cast<std::size_t>(k)];
+    if (g)
+        return g;
+    g = makeGrid(this, "DExtraGrid");
+    g->setObjectName(QStringLiteral("DExtraGrid_%1").arg(k));
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setSize(2, 21);
+    g->setColWidth(0, DrumHeadingWidth);
+    for (int c = 1; c <= 20; ++c)
+        g->setColWidth(c, DrumColumnWidth);
+    // In the focus chain where it stands, under the main numbers' counts.
+    setTabOrder(k == 0 ? DGrid4 : DExtraGrid[static_cast<std::size_t>(k - 1)], g);
+    return g;
 }
 
 void LDbase::showExtraCounts()
@@ -617,7 +628,7 @@ void LDbase::showExtraCounts()
     }
     for (int k = 0; k < int(DExtraGrid.size()); ++k) {
         TextGrid* g = DExtraGrid[static_cast<std::size_t>(k)];
-        if (g->isHidden())
+        if (!g || g->isHidden())
             continue;
         QStringList texts{
             k > 0 ? QString()
@@ -711,9 +722,7 @@ void LDbase::DCalcClick()
     switch (st().RecMode) {
     case RecTask::Correct: CorrectRec(); break;
     case RecTask::Insert: InsertRec(); break;
-    default:
-        AddRec();
-        break;
+    default: AddRec(); break;
     }
 }
 

@@ -94,6 +94,7 @@ private:
     TextGrid* DGrid4 = nullptr;
     // The counts of a second drum's balls, twenty a grid, under the main numbers' counts.
     // A bonus from the main drum is counted in a third row of DGrid2 .. DGrid4 instead.
+    // Made on first need by extraCountGrid; null until then.
     std::array<TextGrid*, 3> DExtraGrid{};
     QLabel* Label3 = nullptr;
 
@@ -159,6 +160,7 @@ private:
     void layOutExtraCounts();
     // Fills the bonus rows or the second drum's grids with the statistic CountMode picks.
     void showExtraCounts();
+    TextGrid* extraCountGrid(int k);
 
     // Record entry (LDbase.cpp).
     void DCalcClick();

@@ -166,7 +166,8 @@ void LDbase::ClearAllCels()
     for (TextGrid* g : {DGrid2, DGrid3, DGrid4})
         g->fillBlock(1, 0, g->rows() - 1, g->cols() - 1, QString());
     for (TextGrid* g : DExtraGrid)
-        g->fillBlock(1, 0, 1, g->cols() - 1, QString());
+        if (g)
+            g->fillBlock(1, 0, 1, g->cols() - 1, QString());
 }
 
 void LDbase::MakInvisible()

@@ -39,6 +39,8 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     // Asked first with the window's own class, before Qt's dialog role is.
     if (widget->isWindow() && widget->property("qlsAlert").toBool())
         return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+    if (widget->isWindow() && widget->property("qlsWindow").toBool())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
@@ -77,6 +79,12 @@ void alertWith(QDialog* dialog, const QString& text, const QList<QWidget*>& focu
     dialog->setAccessibleDescription(spoken);
     for (QWidget* w : focusable)
         w->setAccessibleDescription(spoken);
+}
+
+void speakAsWindow(QWidget* window)
+{
+    installRoles();
+    window->setProperty("qlsWindow", true);
 }
 
 void announce(QWidget* window, const QString& text)

@@ -19,6 +19,10 @@ QString spokenText(const QString& text);
 // the description of the control that has the focus as the window opens.
 void alertWith(QDialog* dialog, const QString& text, const QList<QWidget*>& focusable);
 
+// The window speaks as a window: a top-level plain widget would be a client area to a
+// reader. Call before the window is first shown.
+void speakAsWindow(QWidget* window);
+
 // Tells a reader of a result shown where the focus is not (the records found, the
 // numbers picked): a notification inside the window, shown anew with the text, which a
 // reader speaks as it comes up. Nothing is seen of it on the screen.

@@ -2,7 +2,6 @@
 
 #include <QList>
 
-class QPrintPreviewDialog;
 class QPushButton;
 class QWidget;
 
@@ -26,10 +25,5 @@ void setStartFocus(QWidget* window, const QList<QWidget*>& first);
 
 // Enter and keypad Enter press this button while it has the focus.
 void pressOnEnter(QPushButton* button);
-
-// The print preview worked without a mouse: Ctrl+P prints, Tab and Shift+Tab reach
-// every control of its toolbar in the order they stand, and Enter, keypad Enter or
-// Space presses the tool button that has the focus.
-void applyToPreview(QPrintPreviewDialog& preview);
 
 } // namespace KeyboardRules

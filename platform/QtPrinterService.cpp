@@ -2,12 +2,30 @@
 
 #include "core/PrintDocument.h"
 #include "core/Program.h"
-#include "platform/KeyboardRules.h"
+#include "platform/PrintPreview.h"
 #include "platform/PrintRenderer.h"
 
-#include <QPrintPreviewDialog>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
+
+RunPreview loadPrintPreview()
+{
+    static const RunPreview run = []() -> RunPreview {
+        const QString program = QCoreApplication::applicationDirPath();
+        const QString places[] = {program, QDir::cleanPath(program + u'/' + QStringLiteral(QLS_PRINT_FROM_PROGRAM))};
+        for (const QString& place : places) {
+            // Never unloaded: the preview's classes stay in use until the program ends.
+            QLibrary module(place + QStringLiteral("/qorvane-print"));
+            if (auto entry = reinterpret_cast<RunPreview>(module.resolve(RunPreviewEntry)))
+                return entry;
+        }
+        return nullptr;
+    }();
+    return run;
+}
 
 QtPrinterService::QtPrinterService(std::function<QWidget*()> parent)
     : m_parent(std::move(parent))
@@ -18,33 +36,26 @@ void QtPrinterService::print(const PrintDocument& document)
 {
     if (document.pages().isEmpty())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString(Program::Name));
-    preview(printer, [&document](QPrinter* target) { paintDocument(*target, document); });
+    preview(false, [&document](QPagedPaintDevice& target) { paintDocument(target, document); });
 }
 
 void QtPrinterService::printImage(const QImage& image)
 {
     if (image.isNull())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Program::Name);
     // A window image is wider than high; it fills more of a landscape page.
-    if (image.width() > image.height())
-        printer.setPageOrientation(QPageLayout::Landscape);
-    preview(printer, [&image](QPrinter* target) {
-        QPainter painter(target);
+    preview(image.width() > image.height(), [&image](QPagedPaintDevice& target) {
+        QPainter painter(&target);
         if (painter.isActive())
             drawImagePage(painter, image, QRectF(QPointF(0, 0), QSizeF(painter.viewport().size())));
     });
 }
 
-void QtPrinterService::preview(QPrinter& printer, const std::function<void(QPrinter*)>& paint)
+void QtPrinterService::preview(bool landscape, const PaintPages& paint)
 {
+    const RunPreview run = loadPrintPreview();
+    if (!run)
+        return;
     QWidget* over = m_parent ? m_parent() : nullptr;
-    QPrintPreviewDialog dialog(&printer, over);
-    dialog.setWindowTitle(QString(Program::Name));
-    KeyboardRules::applyToPreview(dialog);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
-    dialog.exec();
+    run(over, QString(Program::Name), landscape, paint);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "core/Services.h"
+#include "platform/PrintPreview.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
-class QPrinter;
-
 // The printer of the program: a finished printout opens in Qt's print preview over
 // the frame, whose print dialog sends it to a printer or, on a machine without
-// one, to a PDF file. Failures end the printout quietly.
+// one, to a PDF file. Failures end the printout quietly, a preview module that
+// cannot be loaded among them.
 class QtPrinterService : public PrinterService {
 public:
     // parent gives the window the preview opens over (the frame); may give nullptr.
@@ -21,7 +21,7 @@ public:
 
 private:
     // The preview over the frame, worked by keyboard as by mouse; paint draws the pages.
-    void preview(QPrinter& printer, const std::function<void(QPrinter*)>& paint);
+    void preview(bool landscape, const PaintPages& paint);
 
     std::function<QWidget*()> m_parent;
 };

@@ -27,7 +27,20 @@ namespace Recovery {
 
 namespace {
 
-const QStringList JournalNames{QStringLiteral("database-*.journal"), QStringLiteral("sheet-*.journal")};
+// The names "database-*.journal" and "sheet-*.journal", in any case as the folder's name
+// filters matched them; compared by hand, since a filter costs a regular expression
+// compiled at every start.
+bool isJournalName(const QString& name)
+{
+    const QLatin1StringView suffix(".journal");
+    if (!name.endsWith(suffix, Qt::CaseInsensitive))
+        return false;
+    for (const QLatin1StringView prefix : {QLatin1StringView("database-"), QLatin1StringView("sheet-")}) {
+        if (name.size() >= prefix.size() + suffix.size() && name.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
 
 enum class Reading { Read, InUse, Unreadable };
 
@@ -127,8 +140,10 @@ std::vector<LeftBehind> findLeftBehind(const QString& folder)
     if (folder.isEmpty())
         return found;
     const QDir dir(folder);
-    const QStringList names = dir.entryList(JournalNames, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
+        if (!isJournalName(name))
+            continue;
         const QString path = dir.filePath(name);
         QByteArray bytes;
         if (readUnlocked(path, &bytes) != Reading::Read)

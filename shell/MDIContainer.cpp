@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/ChangeJournal.h"
 #include "core/Placement.h"
+#include "platform/Accessible.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@ constexpr int StartHeight = 7470;
 } // namespace
 
 MDIContainer::MDIContainer(App& app, QWidget* parent)
-    : QMainWindow(parent)
+    : QWidget(parent)
     , m_app(app)
     , m_client(new QWidget(this))
 {
@@ -27,8 +28,11 @@ MDIContainer::MDIContainer(App& app, QWidget* parent)
     // The grey of an empty frame, so the hidden borders of tool windows blend in.
     m_client->setAutoFillBackground(true);
     m_client->setBackgroundRole(QPalette::Dark);
-    setCentralWidget(m_client);
     resize(Twips::size(StartWidth, StartHeight));
+    m_client->setGeometry(rect());
+    // A plain widget, not a main window with its layout of bars and docks the frame never
+    // has; a reader still hears it as a window.
+    Accessible::speakAsWindow(this);
 }
 
 void MDIContainer::placeInitially()
@@ -87,7 +91,9 @@ void MDIContainer::endProgram()
 
 void MDIContainer::resizeEvent(QResizeEvent* event)
 {
-    QMainWindow::resizeEvent(event);
+    QWidget::resizeEvent(event);
+    // The client area fills the frame.
+    m_client->setGeometry(rect());
     frameResized(Twips::fromPixels(frameGeometry().height()));
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 struct App;
 
 // The frame: one window whose client area holds the main menu and, one at a time, the
 // tool windows. It keeps the size class of the frame current and owns the program's end.
-class MDIContainer : public QMainWindow {
+class MDIContainer : public QWidget {
     Q_OBJECT
 public:
     explicit MDIContainer(App& app, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "shell/MDIContainer.h"
 #include "shell/StartUp.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 ShellNavigator::ShellNavigator(App& app)
@@ -29,6 +30,11 @@ void ShellNavigator::start()
     // The first resize moved the menu as the active window; its activation then
     // places it by its own row.
     m_frame->placeChild(m_menu, m_menu->objectName());
+    // Showing the frame asks each of its controls to be painted once the queue is
+    // reached; the window system's first exposure can come before that and paints them
+    // all, and then they would all be painted a second time. Taken now, the requests join
+    // what the exposure paints.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void ShellNavigator::addWindow(const QString& name, WindowFactory make)

@@ -4,7 +4,19 @@
 #include "core/SharedState.h"
 #include "stats/DrawCells.h"
 
+// Boost's root finders include <iostream> for a debugging output this file never turns
+// on. Its stream objects would set up every facet of the C++ locale at each start of the
+// program, a third of a megabyte of the C++ library made resident for nothing; the
+// header is skipped here, and only here.
+#ifndef _GLIBCXX_IOSTREAM
+#define _GLIBCXX_IOSTREAM 1
+#define QLS_SKIPPED_IOSTREAM
+#endif
 #include <boost/math/distributions/chi_squared.hpp>
+#ifdef QLS_SKIPPED_IOSTREAM
+#undef _GLIBCXX_IOSTREAM
+#undef QLS_SKIPPED_IOSTREAM
+#endif
 
 #include <algorithm>
 #include <cmath>

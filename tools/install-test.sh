@@ -31,6 +31,9 @@ for f in bin/qorvane share/qorvane/qvnuse36.hlp share/qorvane/Sample.Lto \
          share/mime/packages/$app_id.xml share/icons/hicolor/scalable/apps/$app_id.svg; do
     [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
+# The print preview, loaded by the program on its first printout from the folder it names.
+module=$(strings -el "$prefix/bin/qorvane" | grep -m1 -x '\.\./lib.*/qorvane' || true)
+[ -n "$module" ] && [ -f "$prefix/bin/$module/qorvane-print.so" ] || fail "the print preview is not installed where the program looks"
 for sample in data/Sample.*; do
     cmp -s "$sample" "$share/qorvane/$(basename "$sample")" || fail "$sample is not installed"
 done
@@ -107,7 +110,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpac
 deb=$(echo "$work"/package/qorvane_*.deb)
 [ -f "$deb" ] || fail "no package was made"
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ $depends == *libqt6widgets6* ]] || fail "the package depends on: $depends"
+[[ $depends == *libqt6widgets6* && $depends == *libqt6printsupport6* ]] || fail "the package depends on: $depends"
 # Caches are the installing system's: a package that carried them would clash with it.
 ! dpkg-deb -c "$deb" | grep -qE 'share/mime/mime\.cache|share/applications/mimeinfo\.cache' \
     || fail "the package carries the desktop's caches"

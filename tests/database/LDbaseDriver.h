@@ -56,6 +56,12 @@ struct LDbaseDriver : WindowDriver<LDbase> {
     EntryBox* box(int i) const { return find<EntryBox>(QStringLiteral("DYourNumIn_%1").arg(i)); }
     EntryBox* date() const { return find<EntryBox>(QStringLiteral("InDate")); }
     TextGrid* grid(const char* name = "DGrid1") const { return find<TextGrid>(QString::fromLatin1(name)); }
+    // Whether a grid is on the screen; a grid the game never needed may not exist at all.
+    bool shows(const QString& name) const
+    {
+        const TextGrid* g = find<TextGrid>(name);
+        return g && g->isVisible();
+    }
 
     // Clicks into an entry box (which empties it) and types text.
     void typeInto(QWidget* target, const QString& text)

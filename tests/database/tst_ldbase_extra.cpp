@@ -295,7 +295,7 @@ void TestLDbaseExtra::secondDrumCountedApart()
     d.open();
     TextGrid* drum = d.grid("DExtraGrid_0");
     QVERIFY(drum->isVisible());
-    QVERIFY(!d.grid("DExtraGrid_1")->isVisible());
+    QVERIFY(!d.shows(QStringLiteral("DExtraGrid_1")));
     QStringList headings{"2nd drum"};
     QStringList counts{"drawn"};
     for (int n = 1; n <= 20; ++n) {
@@ -339,7 +339,7 @@ void TestLDbaseExtra::bonusCountedUnderItsNumbers()
     for (const char* name : {"DGrid2", "DGrid3", "DGrid4"})
         QCOMPARE(d.grid(name)->rows(), 3);
     for (int k = 0; k < 3; ++k)
-        QVERIFY(!d.grid(qPrintable(QStringLiteral("DExtraGrid_%1").arg(k)))->isVisible());
+        QVERIFY(!d.shows(QStringLiteral("DExtraGrid_%1").arg(k)));
     // 7 is a main number of records 2 .. 7 and the bonus of record 1; bonuses run 7 .. 36.
     TextGrid* first = d.grid("DGrid2");
     QCOMPARE(first->text(1, 6), QString("6"));
@@ -385,10 +385,10 @@ void TestLDbaseExtra::countGridsFitTheWindow()
     QList<QRect> column{area(d, "DGrid1"), area(d, "Label4"), area(d, "DGrid2"), area(d, "DGrid3"), area(d, "DGrid4")};
     QCOMPARE(area(d, "WhichCnt").top(), area(d, "Label4").top());
     for (int k = 0; k < 3; ++k) {
-        auto* g = d.grid(qPrintable(QStringLiteral("DExtraGrid_%1").arg(k)));
-        QCOMPARE(g->isVisible(), k < drumGrids);
+        const QString name = QStringLiteral("DExtraGrid_%1").arg(k);
+        QCOMPARE(d.shows(name), k < drumGrids);
         if (k < drumGrids)
-            column << g->geometry();
+            column << d.find<TextGrid>(name)->geometry();
     }
     for (int i = 1; i < column.size(); ++i)
         QVERIFY2(column[i - 1].bottom() < column[i].top(), qPrintable(QString::number(i)));
@@ -439,7 +439,7 @@ void TestLDbaseExtra::countsFollowTheGameChosen()
     QTest::keyClick(picks, Qt::Key_Return);
     QCOMPARE(d.t.dialogs.messages, QList<int>{});
     QCOMPARE(Game::shapeOf(d.t.state).extra, 0);
-    QVERIFY(!d.grid("DExtraGrid_0")->isVisible());
+    QVERIFY(!d.shows(QStringLiteral("DExtraGrid_0")));
     QCOMPARE(area(d, "DGrid2"), plain);
     QCOMPARE(count->text(), QString(" 0"));
 }

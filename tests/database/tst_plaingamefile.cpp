@@ -76,7 +76,7 @@ void TestPlainGameFile::sameBytesAfterTheDatabaseWindow()
     QVERIFY(!Game::shapeOf(d.t.state).hasExtra());
     d.open();
     for (int k = 0; k < 3; ++k)
-        QVERIFY(!d.grid(qPrintable(QStringLiteral("DExtraGrid_%1").arg(k)))->isVisible());
+        QVERIFY(!d.shows(QStringLiteral("DExtraGrid_%1").arg(k)));
 
     // Both counts, the extra balls' setup row walked with Enter, a record corrected to
     // what it was and a sort of records already in order.

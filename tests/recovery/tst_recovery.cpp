@@ -38,6 +38,8 @@ private Q_SLOTS:
     void fileChangedSinceIsSaidFirst();
     void fileGoneKeepsTheJournal();
     void onlyWhatNoRunningProgramWrites();
+    void journalsAreFoundByName_data();
+    void journalsAreFoundByName();
     void oneDatabaseAndOneSheetAreRestored();
     void sheetComesBackAsItWas();
 };
@@ -253,6 +255,33 @@ void TstRecovery::onlyWhatNoRunningProgramWrites()
                          QFileInfo(running.journal->journalPath(ChangeJournal::Kind::Database)).fileName()};
     expected.sort();
     QCOMPARE(f.journals(), expected);
+}
+
+void TstRecovery::journalsAreFoundByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("database") << QStringLiteral("database-7.journal") << true;
+    QTest::newRow("sheet") << QStringLiteral("sheet-7.journal") << true;
+    QTest::newRow("any case") << QStringLiteral("SHEET-7.Journal") << true;
+    QTest::newRow("nothing between") << QStringLiteral("database-.journal") << true;
+    QTest::newRow("no dash") << QStringLiteral("database.journal") << false;
+    QTest::newRow("before the name") << QStringLiteral("my-database-7.journal") << false;
+    QTest::newRow("after the name") << QStringLiteral("database-7.journal.bak") << false;
+    QTest::newRow("other ending") << QStringLiteral("sheet-7.jrnl") << false;
+    QTest::newRow("hidden") << QStringLiteral(".database-7.journal") << false;
+}
+
+void TstRecovery::journalsAreFoundByName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    Fixture f;
+    f.typedAndStopped();
+    QVERIFY(QDir(f.folder.path()).rename(f.journals().first(), name));
+    // A folder under a journal's name is no journal.
+    QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("database-8.journal")));
+    QCOMPARE(Recovery::findLeftBehind(f.folder.path()).size(), std::size_t(found ? 1 : 0));
 }
 
 void TstRecovery::oneDatabaseAndOneSheetAreRestored()

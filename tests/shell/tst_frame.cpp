@@ -6,6 +6,7 @@
 #include "shell/MDIContainer.h"
 #include "shell/ShellNavigator.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void resizingTheFrameChangesClass();
     void menuKeepsLargePlaceAfterResize();
     void unmovableWindowShowsError();
+    void readerHearsAWindow();
 };
 
 void TestFrame::initialGeometry()
@@ -45,6 +47,7 @@ void TestFrame::initialGeometry()
     QCOMPARE(s.t.state.FrameClass, 6810);
     QVERIFY(s.nav.menu()->isVisible());
     QCOMPARE(s.nav.menu()->pos(), Twips::point(-25, -15));
+    QCOMPARE(s.frame().clientArea()->geometry(), s.frame().rect());
 }
 
 void TestFrame::sizeClassPlacesActiveWindow_data()
@@ -96,6 +99,7 @@ void TestFrame::resizingTheFrameChangesClass()
     f.resize(f.width(), 567 - border);
     QTRY_COMPARE(s.t.state.FrameClass, 8670);
     QCOMPARE(s.nav.menu()->pos(), Twips::point(1200, 1000));
+    QCOMPARE(f.clientArea()->geometry(), f.rect());
     f.resize(f.width(), 566 - border);
     QTRY_COMPARE(s.t.state.FrameClass, 6810);
     QCOMPARE(s.nav.menu()->pos(), Twips::point(-60, -30));
@@ -128,6 +132,17 @@ void TestFrame::unmovableWindowShowsError()
     QCOMPARE(s.t.dialogs.plainMessages, QStringList{QStringLiteral(" error ")});
     QCOMPARE(tool->pos(), before);
     QCOMPARE(s.t.state.FrameClass, 8670);
+}
+
+void TestFrame::readerHearsAWindow()
+{
+    Shell s;
+    QAccessible::setActive(true);
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&s.frame());
+    QVERIFY(frame);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral(" Qorvane Lottery Menu"));
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TestFrame)
