@@ -8,7 +8,9 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Reading a draw history as lotteries publish it (CSV or plain text) into a draw
@@ -66,6 +68,45 @@ struct Options {
 // the newest draws of a huge history are still found.
 inline constexpr int MaxRows = 200000;
 
+// What the split keeps of a field's number besides its text, so that the columns, the
+// fit and the reading take the common field of a few plain digits without reading it
+// again: its value when it is one to seven digits and nothing else, or one of these.
+inline constexpr qint32 FieldEmpty = -2; // nothing: no number, and nothing wrong
+inline constexpr qint32 FieldText = -1;  // anything else: its text says what it holds
+
+// Where a sheet keeps a field's bytes.
+struct FieldSpan {
+    const char* data;
+    qsizetype size;
+};
+
+// Room in a table of trivial values that is written before it is read: resizing leaves
+// the new places as they are rather than zeroing them.
+template<typename T>
+struct RoomAllocator : std::allocator<T> {
+    template<typename U>
+    struct rebind {
+        using other = RoomAllocator<U>;
+    };
+    RoomAllocator() = default;
+    template<typename U>
+    RoomAllocator(const RoomAllocator<U>&) noexcept
+    {
+    }
+    template<typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template<typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+template<typename T>
+using FieldTable = std::vector<T, RoomAllocator<T>>;
+
 // The file's fields, split once for one delimiter. Blank lines hold no row.
 class Sheet {
 public:
@@ -86,7 +127,18 @@ public:
         const Row& row = m_rows[static_cast<std::size_t>(r)];
         if (c < 0 || c >= row.count)
             return {};
-        return m_fields[static_cast<std::size_t>(row.first + c)];
+        const FieldSpan& f = m_fields[static_cast<std::size_t>(row.first + c)];
+        return QByteArrayView(f.data, f.size);
+    }
+    // The values of row r's fields, fieldCount(r) of them.
+    const qint32* values(int r) const { return m_values.data() + m_rows[static_cast<std::size_t>(r)].first; }
+    // Field c of row r as a number of a few digits, FieldEmpty or FieldText.
+    qint32 value(int r, int c) const
+    {
+        const Row& row = m_rows[static_cast<std::size_t>(r)];
+        if (c < 0 || c >= row.count)
+            return FieldEmpty;
+        return m_values[static_cast<std::size_t>(row.first + c)];
     }
 
 private:
@@ -97,6 +149,8 @@ private:
         int count;
     };
     void split();
+    template<Delimiter D>
+    void splitAs();
     // Room for the rows and fields of a file of `size` bytes whose rows held so far end at `pos`.
     void reserveLike(qsizetype pos, qsizetype size);
     static constexpr std::size_t EstimateAfter = 64; // rows split before the estimate
@@ -105,7 +159,11 @@ private:
     Delimiter m_delimiter;
     qsizetype m_start = 0; // past a byte-order mark
     std::vector<Row> m_rows;
-    std::vector<QByteArrayView> m_fields;
+    // The fields of the rows in order, and of each its value(); the first m_used of
+    // them are the rows', the rest room for the next lines.
+    FieldTable<FieldSpan> m_fields;
+    FieldTable<qint32> m_values;
+    std::size_t m_used = 0;
     std::vector<QByteArray> m_unquoted; // quoted fields with doubled quotes, undoubled
     int m_columns = 0;
     bool m_complete = true;
@@ -118,20 +176,45 @@ class RowReader {
 public:
     explicit RowReader(const Sheet& sheet);
     // Moves to the next row; false after the last.
-    bool next();
+    bool next()
+    {
+        if (!m_sheet.complete())
+            return nextSplit();
+        if (m_row + 1 >= m_sheet.rows())
+            return false;
+        ++m_row;
+        const Sheet::Row& row = m_sheet.m_rows[static_cast<std::size_t>(m_row)];
+        m_line = row.line;
+        m_first = m_sheet.m_fields.data() + row.first;
+        m_firstValue = m_sheet.m_values.data() + row.first;
+        m_count = row.count;
+        return true;
+    }
     int line() const { return m_line; }
     int fieldCount() const { return m_count; }
-    QByteArrayView field(int c) const;
+    QByteArrayView field(int c) const
+    {
+        return c >= 0 && c < m_count ? QByteArrayView(m_first[c].data, m_first[c].size) : QByteArrayView();
+    }
+    qint32 value(int c) const { return c >= 0 && c < m_count ? m_firstValue[c] : FieldEmpty; }
+    const qint32* values() const { return m_firstValue; }
 
 private:
+    // The next line of a sheet that does not hold every row, split as it comes.
+    bool nextSplit();
+    template<Delimiter D>
+    bool nextAs();
+
     const Sheet& m_sheet;
     int m_row = -1;
     qsizetype m_pos = 0;
     int m_nextLine = 1;
     int m_line = 0;
-    const QByteArrayView* m_first = nullptr;
+    const FieldSpan* m_first = nullptr;
+    const qint32* m_firstValue = nullptr;
     int m_count = 0;
-    std::vector<QByteArrayView> m_fields; // of the row split last
+    FieldTable<FieldSpan> m_fields; // of the row split last
+    FieldTable<qint32> m_values;
     std::vector<QByteArray> m_unquoted;
 };
 

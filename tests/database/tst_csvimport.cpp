@@ -111,6 +111,8 @@ private Q_SLOTS:
     void openingReadsAsReadingAgain_data();
     void openingReadsAsReadingAgain();
     void quotedFields();
+    void fieldValuesAsTheirText_data();
+    void fieldValuesAsTheirText();
     void nothingReadable_data();
     void nothingReadable();
 };
@@ -692,6 +694,55 @@ void TestCsvImport::quotedFields()
     QCOMPARE(sheet.fieldCount(2), 2);
     QCOMPARE(sheet.line(3), 4);
     QCOMPARE(sheet.field(3, 2), QByteArrayView("9"));
+}
+
+void TestCsvImport::fieldValuesAsTheirText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<Delimiter>("delimiter");
+    QTest::newRow("digits up to eight, padded") << QByteArray("12,0000000,12345678,1234567, 7 ,\t8\t,9 9\n") << Delimiter::Comma;
+    QTest::newRow("quoted") << QByteArray("\"15\",\" 16 \",\"1\"\"2\",\"\",\"7\" ,x\"3\"\r\n\"4") << Delimiter::Comma;
+    QTest::newRow("zero bytes") << QByteArray("1\0002,3\000,\000,4\n5\000", 14) << Delimiter::Comma;
+    QTest::newRow("line ends") << QByteArray("1,2\r3,4\r\n\r\n5,\n,6,\r") << Delimiter::Comma;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF" "7,8\n") << Delimiter::Comma;
+    QTest::newRow("blanks") << QByteArray("  1  22\t333 \r\n\t4444\n") << Delimiter::Blanks;
+    QTest::newRow("semicolons") << QByteArray("1 ;2; 3;-5;+5;5-6;\xD9\xA1\n") << Delimiter::Semicolon;
+    QTest::newRow("tabs") << QByteArray("1\t\t 2 \t3\n") << Delimiter::Tab;
+    QTest::newRow("wider than kept") << QByteArray("1,").repeated(70) + "2\n3\n" << Delimiter::Comma;
+}
+
+// The split reads a field of a few digits as it passes; that number, and the tags for
+// nothing and for anything else, must be what the field's text says. Bytes held by a
+// QByteArray over raw data have no zero byte after them, which the split stops at.
+void TestCsvImport::fieldValuesAsTheirText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(Delimiter, delimiter);
+    const auto expected = [](QByteArrayView f) {
+        if (f.isEmpty())
+            return FieldEmpty;
+        bool digits = f.size() <= 7;
+        for (char c : f)
+            digits = digits && c >= '0' && c <= '9';
+        return digits ? qint32(f.toInt()) : FieldText;
+    };
+    const QByteArray longer = file + "99";
+    const QByteArray raw = QByteArray::fromRawData(longer.constData(), file.size());
+    for (const QByteArray& bytes : {file, raw}) {
+        const Sheet sheet(bytes, delimiter);
+        QVERIFY(sheet.rows() > 0);
+        for (int r = 0; r < sheet.rows(); ++r)
+            for (int c = -1; c <= sheet.fieldCount(r); ++c)
+                QVERIFY2(sheet.value(r, c) == expected(sheet.field(r, c)),
+                         qPrintable(QStringLiteral("row %1, field %2").arg(r).arg(c)));
+        const Sheet copy(file, delimiter);
+        QCOMPARE(sheet.rows(), copy.rows());
+        for (int r = 0; r < sheet.rows(); ++r) {
+            QCOMPARE(sheet.fieldCount(r), copy.fieldCount(r));
+            for (int c = 0; c < sheet.fieldCount(r); ++c)
+                QCOMPARE(sheet.field(r, c), copy.field(r, c));
+        }
+    }
 }
 
 void TestCsvImport::nothingReadable_data()
