@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/CutTowardZero.h"
 #include "core/GameText.h"
 #include "core/Names.h"
 #include "core/SharedState.h"
@@ -10,10 +11,6 @@
 
 #include <algorithm>
 #include <bit>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -75,22 +72,12 @@ public:
     void add(double n) { m_bits |= quint64(1) << static_cast<int>(n); }
     bool has(double v) const
     {
-        const int whole = truncated(v);
+        const int whole = cutTowardZero(v);
         return (m_bits >> (whole & (Bound - 1)) & 1) != 0 && static_cast<unsigned>(whole) < unsigned(Bound)
                && whole == v;
     }
 
 private:
-    // The value cut toward zero; for NaN and anything the cut cannot hold, some number
-    // the value is not. A plain cast would be undefined there.
-    static int truncated(double v)
-    {
-#if defined(__SSE2__)
-        return _mm_cvttsd_si32(_mm_set_sd(v));
-#else
-        return v > -1 && v < Bound ? static_cast<int>(v) : -1;
-#endif
-    }
     quint64 m_bits = 0;
 };
 
