@@ -61,6 +61,8 @@ row "writing 2002 records" \
     "$(reads bench_files write)" "$(reads bench_files writeFloor)"
 row "Check Winners, 2002 ten-pick records" \
     "$(reads bench_checkwin search)" "$(reads bench_checkwin searchFloor)"
+row "Check Winners, 2002 records of 5/50 + 2/12" \
+    "$(reads bench_checkwin searchTwoDrums)" "$(reads bench_checkwin searchTwoDrumsFloor)"
 row "backtest, 2000 draws x 10 forms x 4 methods" \
     "$(reads bench_backtest carried)" "$(reads bench_backtest uniformDrawsFloor)"
 row "start-up to the main menu" \

@@ -5,6 +5,28 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <variant>
+
+void Cell::wrongKind()
+{
+    throw std::bad_variant_access();
+}
+
+// A copy that fails to allocate leaves this cell as it was.
+void Cell::assignText(const QString& text)
+{
+    if (m_kind == Kind::Text) {
+        m_text = text;
+    } else {
+        new (&m_text) QString(text);
+        m_kind = Kind::Text;
+    }
+}
+
+void Cell::dropText() noexcept
+{
+    m_text.~QString();
+}
 
 double Val(QStringView text)
 {

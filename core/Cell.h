@@ -3,41 +3,171 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
-#include <variant>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // A tagged value of the draw database and the work tables: empty, 16-bit integer,
-// double, calendar day or text.
+// double, calendar day or text. Hand-tagged rather than a std::variant: every search and
+// statistic copies and tests cells by the thousand, and a cell that holds no text is
+// copied as its eight bytes and tag, with no visit of the kinds.
 class Cell {
 public:
-    enum class Kind { Empty, Integer, Number, Date, Text };
+    enum class Kind : quint8 { Empty, Integer, Number, Date, Text };
 
-    Cell() = default;
-    static Cell integer(qint16 v) { Cell c; c.m_value = v; return c; }
-    static Cell number(double v) { Cell c; c.m_value = v; return c; }
-    static Cell date(QDate v) { Cell c; c.m_value = v; return c; }
-    static Cell text(QString v) { Cell c; c.m_value = std::move(v); return c; }
+    Cell() noexcept
+        : m_plain{}
+    {
+    }
+    Cell(const Cell& other)
+        : m_kind(other.m_kind)
+    {
+        if (m_kind == Kind::Text)
+            new (&m_text) QString(other.m_text);
+        else
+            new (&m_plain) Plain(other.m_plain);
+    }
+    // A text leaves the cell it came from holding an empty text, as a moved QString does.
+    Cell(Cell&& other) noexcept
+        : m_kind(other.m_kind)
+    {
+        if (m_kind == Kind::Text)
+            new (&m_text) QString(std::move(other.m_text));
+        else
+            new (&m_plain) Plain(other.m_plain);
+    }
+    Cell& operator=(const Cell& other)
+    {
+        if (other.m_kind == Kind::Text) {
+            assignText(other.m_text);
+        } else {
+            if (m_kind == Kind::Text)
+                dropText();
+            m_plain = other.m_plain;
+            m_kind = other.m_kind;
+        }
+        return *this;
+    }
+    // Inline throughout: a temporary handed to a function out of line would have to be
+    // kept in memory and checked for a text when it ends.
+    Cell& operator=(Cell&& other) noexcept
+    {
+        if (other.m_kind == Kind::Text) {
+            if (m_kind == Kind::Text) {
+                m_text = std::move(other.m_text);
+            } else {
+                new (&m_text) QString(std::move(other.m_text));
+                m_kind = Kind::Text;
+            }
+        } else {
+            if (m_kind == Kind::Text)
+                dropText();
+            m_plain = other.m_plain;
+            m_kind = other.m_kind;
+        }
+        return *this;
+    }
+    ~Cell()
+    {
+        if (m_kind == Kind::Text)
+            m_text.~QString();
+    }
 
-    Kind kind() const { return static_cast<Kind>(m_value.index()); }
+    static Cell integer(qint16 v)
+    {
+        Cell c;
+        c.m_plain.integer = v;
+        c.m_kind = Kind::Integer;
+        return c;
+    }
+    static Cell number(double v)
+    {
+        Cell c;
+        c.m_plain.number = v;
+        c.m_kind = Kind::Number;
+        return c;
+    }
+    static Cell date(QDate v)
+    {
+        Cell c;
+        c.m_plain.date = v;
+        c.m_kind = Kind::Date;
+        return c;
+    }
+    static Cell text(QString v)
+    {
+        Cell c;
+        new (&c.m_text) QString(std::move(v));
+        c.m_kind = Kind::Text;
+        return c;
+    }
+
+    Kind kind() const { return m_kind; }
     bool isEmpty() const { return kind() == Kind::Empty; }
 
-    qint16 asInteger() const { return std::get<qint16>(m_value); }
-    double asNumber() const { return std::get<double>(m_value); }
-    QDate asDate() const { return std::get<QDate>(m_value); }
-    const QString& asText() const { return std::get<QString>(m_value); }
+    // Asking a cell for a kind it does not hold throws std::bad_variant_access.
+    qint16 asInteger() const { return static_cast<qint16>(holding(Kind::Integer).m_plain.integer); }
+    double asNumber() const { return holding(Kind::Number).m_plain.number; }
+    QDate asDate() const { return holding(Kind::Date).m_plain.date; }
+    const QString& asText() const { return holding(Kind::Text).m_text; }
     // The number a number cell holds, or null for any other kind: one test where
     // kind() and asNumber() make two.
-    const double* ifNumber() const { return std::get_if<double>(&m_value); }
+    const double* ifNumber() const { return m_kind == Kind::Number ? &m_plain.number : nullptr; }
 
-    bool operator==(const Cell&) const = default;
-    // The variant's own swap: std::swap through a moved-from temporary makes GCC 12
-    // warn of an uninitialised member that is never read.
-    friend void swap(Cell& a, Cell& b) noexcept { a.m_value.swap(b.m_value); }
+    // Same kind and same value; numbers compare as doubles (NaN equals nothing).
+    friend bool operator==(const Cell& a, const Cell& b)
+    {
+        if (a.m_kind != b.m_kind)
+            return false;
+        switch (a.m_kind) {
+        case Kind::Empty: return true;
+        case Kind::Integer: return a.m_plain.integer == b.m_plain.integer; // both from a qint16
+        case Kind::Number: return a.m_plain.number == b.m_plain.number;
+        case Kind::Date: return a.m_plain.date == b.m_plain.date;
+        case Kind::Text: return a.m_text == b.m_text;
+        }
+        return false;
+    }
+    friend void swap(Cell& a, Cell& b) noexcept
+    {
+        Cell held(std::move(a));
+        a = std::move(b);
+        b = std::move(held);
+    }
 
 private:
-    std::variant<std::monostate, qint16, double, QDate, QString> m_value;
+    // Every kind but text, copied as a whole whichever of them it holds. Each fills the
+    // eight bytes, the 16-bit integer held wide, so a new cell's value is made in a
+    // register rather than over a zeroed one in memory.
+    union Plain {
+        quint64 empty = 0;
+        qint64 integer;
+        double number;
+        QDate date;
+    };
+    static_assert(sizeof(QDate) == sizeof(quint64));
+    static_assert(std::is_trivially_copyable_v<Plain> && std::is_trivially_destructible_v<Plain>);
+
+    const Cell& holding(Kind kind) const
+    {
+        if (m_kind != kind) [[unlikely]]
+            wrongKind();
+        return *this;
+    }
+    [[noreturn]] static void wrongKind();
+    void assignText(const QString& text);
+    // Ends the text this cell holds; its caller gives the cell its next kind.
+    void dropText() noexcept;
+
+    union {
+        Plain m_plain;
+        QString m_text;
+    };
+    Kind m_kind = Kind::Empty;
 };
 
 // Every index into a table is checked in debug builds and in the sanitizer and fuzz
@@ -93,6 +223,29 @@ public:
         check(r, 0);
         const std::vector<Cell>& block = m_blocks[static_cast<std::size_t>(r / RowsPerBlock)];
         return block.empty() ? nullptr : block.data() + static_cast<std::size_t>((r % RowsPerBlock) * m_cols);
+    }
+    // Calls f(r, cells) for each row first..last, in order, that row() would give cells
+    // for: the rows of a block lie one after another, so a block is looked up once.
+    template<typename F>
+    void forEachRow(int first, int last, F&& f) const
+    {
+        if (first > last)
+            return;
+        check(first, 0);
+        check(last, 0);
+        const int cols = m_cols; // f may write to another table's cells
+        for (int r = first; r <= last;) {
+            const int block = r / RowsPerBlock;
+            const int blockLast = std::min(last, (block + 1) * RowsPerBlock - 1);
+            const std::vector<Cell>& cells = m_blocks[static_cast<std::size_t>(block)];
+            if (!cells.empty()) {
+                const Cell* row = cells.data() + static_cast<std::size_t>((r % RowsPerBlock) * cols);
+                const Cell* const end = row + static_cast<std::size_t>((blockLast - r + 1) * cols);
+                for (int at = r; row != end; ++at, row += cols)
+                    f(at, row);
+            }
+            r = blockLast + 1;
+        }
     }
     bool operator==(const CellTable& other) const;
 

@@ -8,6 +8,7 @@
 #include "database/engine/DatabasePrintout.h"
 #include "database/engine/DrawHistoryFiles.h"
 #include "platform/HelpViewer.h"
+#include "platform/ProgramFont.h"
 #include "platform/Twips.h"
 #include "platform/WindowContext.h"
 #include "shell/StartUp.h"
@@ -38,10 +39,7 @@ LotoMenu::LotoMenu(WindowContext& ctx, QWidget* parent)
 
     Label2 = new QLabel(Program::Name, this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    QFont bannerFont(QStringLiteral("MS Serif"), 22, QFont::Bold);
-    // Where that face is not installed, any serif face stands in for it.
-    bannerFont.setStyleHint(QFont::Serif);
-    Label2->setFont(bannerFont);
+    Label2->setFont(bannerFont());
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setGeometry(Twips::rect(240, 120, 9000, 720));
 

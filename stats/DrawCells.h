@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Cell.h"
+#include "core/CutTowardZero.h"
 
 #include <algorithm>
 #include <array>
@@ -56,8 +57,13 @@ public:
     void add(int n) { m_entries[static_cast<std::size_t>(n)] = n; } // 1..Entries - 1
     // True when v is exactly a number of the table.
     bool holds(double v) const { return inBounds(v) && m_entries[slot(v)] == v; }
-    // That number, or 0.
-    int find(double v) const { return holds(v) ? static_cast<int>(slot(v)) : 0; }
+    // That number, or 0. The cut picks the only entry v can equal; a value out of range
+    // cuts to a slot whose entry it is not.
+    int find(double v) const
+    {
+        const int slot = cutTowardZero(v) & (Entries - 1);
+        return m_entries[static_cast<std::size_t>(slot)] == v ? slot : 0;
+    }
 
 private:
     // The bound makes the conversion in slot() safe, and NaN fails it; the mask keeps a

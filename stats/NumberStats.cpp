@@ -26,16 +26,13 @@ void CalcNumStat(SharedState& state)
     std::array<int, Limits::StatRows> timesDrawn{};
     std::array<int, Limits::StatRows> lastRecord{};
     const NumberTable numbers = NumberTable::upTo(high);
-    for (int r = 1; r <= records; ++r) {
-        const Cell* row = state.DrawData.row(r);
-        if (!row)
-            continue;
+    state.DrawData.forEachRow(1, records, [&](int r, const Cell* row) {
         for (int c = 2; c <= lastCol; ++c) {
             const int n = numbers.find(fastNumericValue(row[c]));
             ++timesDrawn[static_cast<std::size_t>(n)];
             lastRecord[static_cast<std::size_t>(n)] = r;
         }
-    }
+    });
 
     for (int n = 1; n <= high; ++n) {
         const std::size_t i = static_cast<std::size_t>(n);

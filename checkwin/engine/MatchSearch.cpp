@@ -2,6 +2,7 @@
 
 #include "core/App.h"
 #include "core/Cell.h"
+#include "core/CutTowardZero.h"
 #include "core/GameText.h"
 #include "core/Names.h"
 #include "core/SharedState.h"
@@ -9,7 +10,6 @@
 #include "stats/DrawCells.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 
 namespace {
@@ -60,46 +60,80 @@ bool boxesAllowed(App& app, const QStringList& boxes, int picks, int minMatch)
     return true;
 }
 
-// The typed numbers, each drawn number found with one look-up. A whole number below 64
-// is told by its bits: those past the top five of the fraction are zero, and the sign,
-// the exponent and those five make a slot of their own, which holds the number's bits
-// when it was typed. A value equals a typed number exactly when its bits are the ones in
-// its slot, so a fraction, another number, NaN and an infinity are no typed number. A
-// fraction cannot be typed in the digit boxes but the search takes one: it is kept in a
-// list of its own, which is almost always empty.
+// The typed whole numbers below 64, each one bit of a mask. A drawn value is cut toward
+// zero and its last six bits pick a bit of the mask; only when that bit is set is the
+// value compared with the number it was cut to, so a fraction, a number from 64 up, a
+// negative one, NaN and an infinity are none of them. Most drawn numbers are told apart
+// by the cut and the bit alone.
+class WholeNumbers {
+public:
+    static constexpr int Bound = 64;
+    static bool holds(double n) { return n >= 1 && n < Bound && n == static_cast<int>(n); }
+    void add(double n) { m_bits |= quint64(1) << static_cast<int>(n); }
+    bool has(double v) const
+    {
+        const int whole = cutTowardZero(v);
+        return (m_bits >> (whole & (Bound - 1)) & 1) != 0 && static_cast<unsigned>(whole) < unsigned(Bound)
+               && whole == v;
+    }
+
+private:
+    quint64 m_bits = 0;
+};
+
+// The typed numbers. A fraction cannot be typed in the digit boxes but the search takes
+// one: it is kept in a list of its own, which is almost always empty.
 class TypedNumbers {
 public:
     explicit TypedNumbers(const std::vector<double>& numbers)
     {
-        m_slots.fill(0); // the bits of 0.0, whose slot is none of these
         for (double n : numbers) {
-            if (n >= 1 && n < WholeBound && n == static_cast<int>(n))
-                m_slots[static_cast<std::size_t>(slotOf(bitsOf(n)))] = bitsOf(n);
+            if (WholeNumbers::holds(n))
+                m_whole.add(n);
             else
                 m_others.push_back(n);
         }
     }
-    bool wholeTyped(double v) const
-    {
-        const quint64 bits = bitsOf(v);
-        const quint64 slot = slotOf(bits);
-        return slot < Slots && m_slots[static_cast<std::size_t>(slot)] == bits;
-    }
+    // A copy for the loops, which keep it in a register.
+    WholeNumbers whole() const { return m_whole; }
     bool anyOther() const { return !m_others.empty(); }
     bool otherTyped(double v) const { return std::find(m_others.begin(), m_others.end(), v) != m_others.end(); }
 
 private:
-    static constexpr int WholeBound = 64;
-    static constexpr int FractionBitsKept = 5; // 64 = 2^6: a whole number below needs at most five
-    static constexpr int SlotShift = 52 - FractionBitsKept;
-    static quint64 bitsOf(double v) { return std::bit_cast<quint64>(v); }
-    static constexpr quint64 FirstSlot = std::bit_cast<quint64>(1.0) >> SlotShift;
-    static constexpr quint64 Slots = (std::bit_cast<quint64>(double(WholeBound)) >> SlotShift) - FirstSlot;
-    // Unsigned, so a value below 1 wraps past the last slot.
-    static quint64 slotOf(quint64 bits) { return (bits >> SlotShift) - FirstSlot; }
-    std::array<quint64, Slots> m_slots;
+    WholeNumbers m_whole;
     std::vector<double> m_others;
 };
+
+// The typed numbers among columns first..last of a row: how many, and their columns
+// added to the bits of matchedColumns so the copy needs no second look-up. Always inlined:
+// called for the main numbers and the extra balls, a call of its own per row would cost
+// the ten-pick search a third more.
+template<bool WithOthers>
+[[gnu::always_inline]] inline int matchRow(const TypedNumbers& typed, const Cell* row, int first, int last,
+                                           unsigned& matchedColumns)
+{
+    const WholeNumbers whole = typed.whole();
+    int matches = 0;
+    const auto match = [&](int c) {
+        // Drawn numbers are number cells; any other kind is read out of line.
+        const double* number = row[c].ifNumber();
+        const double v = number ? *number : numericValue(row[c]);
+        if (whole.has(v) || (WithOthers && typed.otherTyped(v))) {
+            ++matches;
+            matchedColumns |= 1u << c;
+        }
+    };
+    // Two columns a turn: for a number not typed, the loop's own count and test were a
+    // third of the work.
+    int c = first;
+    for (; c < last; c += 2) {
+        match(c);
+        match(c + 1);
+    }
+    if (c == last)
+        match(c);
+    return matches;
+}
 
 bool hasDuplicates(const std::vector<double>& numbers)
 {
@@ -247,31 +281,19 @@ std::optional<int> checkNumbers(App& app, const QString& matchNum, const QString
     return found;
 }
 
-int searchDraws(SharedState& state, const std::vector<double>& numbers, int minMatch)
-{
-    const int lastCol = std::min(DrawCells::lastNumberColumn(state), state.WorkData.cols() - 1);
-    const int records = std::min(DrawCells::recordCount(state), state.WorkData.rows() - 1);
-    const int least = std::max(minMatch, 1); // a record with nothing in common is never listed
-    const TypedNumbers typed(numbers);
-    const bool anyOther = typed.anyOther();
+namespace {
 
+// The records 1..records of which matchesIn(row, matchedColumns) counts at least least
+// typed numbers, written to WorkData from row 1 with their record number, their date
+// and the matched columns.
+template<typename MatchesIn>
+int searchRecords(SharedState& state, int records, int least, MatchesIn&& matchesIn)
+{
     int found = 0;
-    for (int r = 1; r <= records; ++r) {
-        const Cell* row = state.DrawData.row(r);
-        if (!row)
-            continue;
-        // The columns that matched, so the copy below needs no second look-up.
+    state.DrawData.forEachRow(1, records, [&](int, const Cell* row) {
         unsigned matchedColumns = 0;
-        int matches = 0;
-        for (int c = FirstNumberCol; c <= lastCol; ++c) {
-            const double v = fastNumericValue(row[c]);
-            if (typed.wholeTyped(v) || (anyOther && typed.otherTyped(v))) {
-                ++matches;
-                matchedColumns |= 1u << c;
-            }
-        }
-        if (matches < least)
-            continue;
+        if (matchesIn(row, matchedColumns) < least)
+            return;
         ++found;
         Cell* out = state.WorkData.writableRow(found);
         out[0] = row[0];
@@ -280,8 +302,26 @@ int searchDraws(SharedState& state, const std::vector<double>& numbers, int minM
             const int c = std::countr_zero(left);
             out[c] = row[c];
         }
-    }
+    });
     return found;
+}
+
+} // namespace
+
+int searchDraws(SharedState& state, const std::vector<double>& numbers, int minMatch)
+{
+    const int lastCol = std::min(DrawCells::lastNumberColumn(state), state.WorkData.cols() - 1);
+    const int records = std::min(DrawCells::recordCount(state), state.WorkData.rows() - 1);
+    const int least = std::max(minMatch, 1); // a record with nothing in common is never listed
+    const TypedNumbers typed(numbers);
+    // The fractions are looked for only when some were typed.
+    if (typed.anyOther())
+        return searchRecords(state, records, least, [&](const Cell* row, unsigned& matched) {
+            return matchRow<true>(typed, row, FirstNumberCol, lastCol, matched);
+        });
+    return searchRecords(state, records, least, [&](const Cell* row, unsigned& matched) {
+        return matchRow<false>(typed, row, FirstNumberCol, lastCol, matched);
+    });
 }
 
 int searchExtraDraws(SharedState& state, const std::vector<double>& numbers, int minMatch,
@@ -295,42 +335,17 @@ int searchExtraDraws(SharedState& state, const std::vector<double>& numbers, int
     const int least = std::max(minMatch, 1);
     // A second drum's balls are matched with the player's own; a bonus from the main
     // drum with the player's main numbers.
-    const auto typedIn = [](const std::vector<double>& typed, double v) {
-        return std::find(typed.begin(), typed.end(), v) != typed.end();
-    };
-    const std::vector<double>& extraTyped = shape.secondDrum() ? extraNumbers : numbers;
-
-    int found = 0;
-    for (int r = 1; r <= records; ++r) {
-        const Cell* row = state.DrawData.row(r);
-        if (!row)
-            continue;
-        unsigned matchedColumns = 0;
-        int matches = 0;
-        for (int c = FirstNumberCol; c <= lastCol; ++c) {
-            if (typedIn(numbers, fastNumericValue(row[c]))) {
-                ++matches;
-                matchedColumns |= 1u << c;
-            }
-        }
-        for (int c = extra.first; c <= extra.last; ++c) {
-            if (typedIn(extraTyped, fastNumericValue(row[c]))) {
-                ++matches;
-                matchedColumns |= 1u << c;
-            }
-        }
-        if (matches < least)
-            continue;
-        ++found;
-        Cell* out = state.WorkData.writableRow(found);
-        out[0] = row[0];
-        out[1] = row[1];
-        for (int c = FirstNumberCol; c <= std::max(lastCol, extra.last); ++c) {
-            if (matchedColumns & (1u << c))
-                out[c] = row[c];
-        }
-    }
-    return found;
+    const TypedNumbers typed(numbers);
+    const TypedNumbers extraTyped(shape.secondDrum() ? extraNumbers : numbers);
+    if (typed.anyOther() || extraTyped.anyOther())
+        return searchRecords(state, records, least, [&](const Cell* row, unsigned& matched) {
+            return matchRow<true>(typed, row, FirstNumberCol, lastCol, matched)
+                   + matchRow<true>(extraTyped, row, extra.first, extra.last, matched);
+        });
+    return searchRecords(state, records, least, [&](const Cell* row, unsigned& matched) {
+        return matchRow<false>(typed, row, FirstNumberCol, lastCol, matched)
+               + matchRow<false>(extraTyped, row, extra.first, extra.last, matched);
+    });
 }
 
 QString foundTier(const SharedState& state, int f)

@@ -1,11 +1,16 @@
 #include "checkwin/engine/MatchSearch.h"
 
+#include "core/GameShape.h"
 #include "core/Names.h"
 #include "core/ShortDate.h"
 
+#include "Fixtures.h"
 #include "TestApp.h"
+#include "stats/DrawCells.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +40,38 @@ QString rowWithoutDate(const SharedState& s, int found, int g)
     return texts.join(u'|');
 }
 
+// The search as the header describes it, read plainly: each number column's value, as
+// numericValue gives it, compared with every typed number; with extra balls, columns
+// extraFirst..extraLast compared with the typed extra balls.
+CellTable describedSearch(const SharedState& s, const std::vector<double>& numbers, int minMatch, int extraFirst = 0,
+                          int extraLast = -1, const std::vector<double>& extraNumbers = {})
+{
+    CellTable expected(s.WorkData.rows(), s.WorkData.cols());
+    const int lastCol = std::min(DrawCells::lastNumberColumn(s), s.WorkData.cols() - 1);
+    const int records = std::min(DrawCells::recordCount(s), s.WorkData.rows() - 1);
+    const auto typedIn = [](const std::vector<double>& typed, const Cell& cell) {
+        return std::find(typed.begin(), typed.end(), numericValue(cell)) != typed.end();
+    };
+    int found = 0;
+    for (int r = 1; r <= records; ++r) {
+        std::vector<int> matched;
+        for (int c = 2; c <= lastCol; ++c)
+            if (typedIn(numbers, s.DrawData.at(r, c)))
+                matched.push_back(c);
+        for (int c = extraFirst; c <= extraLast; ++c)
+            if (typedIn(extraNumbers, s.DrawData.at(r, c)))
+                matched.push_back(c);
+        if (matched.empty() || int(matched.size()) < minMatch)
+            continue;
+        ++found;
+        for (int c : {0, 1})
+            expected.at(found, c) = s.DrawData.at(r, c);
+        for (int c : matched)
+            expected.at(found, c) = s.DrawData.at(r, c);
+    }
+    return expected;
+}
+
 } // namespace
 
 class TestMatchSearch : public QObject {
@@ -46,6 +83,9 @@ private Q_SLOTS:
     void listsNewestFirstWithOnlyTheMatches();
     void search_data();
     void search();
+    void searchAsDescribedOverEveryKindOfCell_data();
+    void searchAsDescribedOverEveryKindOfCell();
+    void extraSearchAsDescribedOverEveryKindOfCell();
     void matchNumLeave_data();
     void matchNumLeave();
     void gridRows_data();
@@ -176,6 +216,11 @@ void TestMatchSearch::search_data()
     QTest::newRow("a value a hair beside a typed number matches nothing")
         << QStringList{"5.000001 4.9999999 2", "5 1 2", "-5 13.000001 13"} << " 1" << QStringList{"5", "13", ""}
         << QStringList{"   3|   |   | 13", "   2|  5|   |   "};
+    // A drawn value is first told by the last bits of its whole part: 69, -59 and 2^32 + 5
+    // end in the bits of 5.
+    QTest::newRow("a value whose last bits are a typed number's matches nothing")
+        << QStringList{"69 -59 4294967301", "5 1 2", "133 -5.5 5"} << " 1" << QStringList{"5", "", ""}
+        << QStringList{"   3|   |   |  5", "   2|  5|   |   "};
     // A fraction cannot be typed in the boxes, but the search takes one: it matches itself
     // alone, beside the whole number below it.
     QTest::newRow("a typed fraction matches itself")
@@ -210,6 +255,72 @@ void TestMatchSearch::search()
     QCOMPARE(*found, int(rows.size()));
     for (int g = 1; g <= *found; ++g)
         QCOMPARE(rowWithoutDate(t.state, *found, g), rows.at(g - 1));
+}
+
+void TestMatchSearch::searchAsDescribedOverEveryKindOfCell_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("numRecs");
+    QTest::addColumn<int>("numCols");
+    QTest::addColumn<std::vector<double>>("numbers");
+    QTest::addColumn<int>("minMatch");
+    using N = std::vector<double>;
+    QTest::newRow("ten picks") << 1u << 300 << 300 << 12 << N{3, 9, 14, 22, 27, 31, 38, 45, 52, 60} << 1;
+    QTest::newRow("five picks, numbers beside 64") << 2u << 300 << 300 << 7 << N{7, 12, 61, 63} << 1;
+    QTest::newRow("four picks, fractions and numbers from 64") << 3u << 200 << 200 << 6 << N{1, 60, 0.5, 64, 100} << 1;
+    QTest::newRow("every record, minimum 2")
+        << 4u << Limits::MaxLoadedRecords << Limits::MaxLoadedRecords << 12 << N{5, 7.5, -1, 12, 59.999} << 2;
+    // Records 71..150 were never written: their rows hold no cells.
+    QTest::newRow("NumRecs past the written records") << 5u << 70 << 150 << 9 << N{3, 12, 40} << 1;
+    QTest::newRow("one pick") << 6u << 100 << 100 << 3 << N{7} << 1;
+}
+
+// The same for a game with a second drum, whose balls are matched with the typed extra
+// balls, and for a bonus from the main drum, matched with the main numbers.
+void TestMatchSearch::extraSearchAsDescribedOverEveryKindOfCell()
+{
+    for (const auto& [shape, extraNumbers] : {std::pair{GameShape{5, 50, 2, 12}, std::vector<double>{3, 11, 0.5}},
+                                              std::pair{GameShape{6, 49, 1, 0}, std::vector<double>{}}}) {
+        TestApp t;
+        t.loadGame(shape, {});
+        Fixtures::fillAnyNumberCells(t.state.DrawData, 300, 7);
+        t.state.NumRecs = 300;
+        t.state.WorkData.resize(Limits::DrawRows, Limits::DrawCols);
+        const std::vector<double> numbers{4, 17, 23, 38, 49, 61};
+        const int first = shape.firstExtraColumn();
+        const CellTable expected = describedSearch(t.state, numbers, 2, first, first + shape.extra - 1,
+                                                   shape.secondDrum() ? extraNumbers : numbers);
+        const int found = searchExtraDraws(t.state, numbers, 2, extraNumbers);
+        QVERIFY(found > 0);
+        QVERIFY(!expected.at(found, 0).isEmpty() && expected.at(found + 1, 0).isEmpty());
+        QVERIFY2(t.state.WorkData == expected, shape.secondDrum() ? "second drum" : "bonus");
+    }
+}
+
+// Whatever a damaged or hand-made database holds in its number columns (every kind of
+// cell, fractions, NaN, infinities, values past 64, texts that read as numbers), the
+// search finds what the plain description finds, with the same cells.
+void TestMatchSearch::searchAsDescribedOverEveryKindOfCell()
+{
+    QFETCH(unsigned, seed);
+    QFETCH(int, records);
+    QFETCH(int, numRecs);
+    QFETCH(int, numCols);
+    QFETCH(std::vector<double>, numbers);
+    QFETCH(int, minMatch);
+    TestApp t;
+    Fixtures::fillAnyNumberCells(t.state.DrawData, records, seed);
+    t.state.NumRecs = static_cast<qint16>(numRecs);
+    t.state.NumCols = static_cast<qint16>(numCols);
+    t.state.HighNum = 60;
+    t.state.WorkData.resize(Limits::DrawRows, Limits::DrawCols);
+
+    const CellTable expected = describedSearch(t.state, numbers, minMatch);
+    const int found = searchDraws(t.state, numbers, minMatch);
+    QVERIFY(found > 0);
+    QVERIFY(!expected.at(found, 0).isEmpty() && expected.at(found + 1, 0).isEmpty());
+    QVERIFY(t.state.WorkData == expected);
 }
 
 void TestMatchSearch::matchNumLeave_data()

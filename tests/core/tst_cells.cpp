@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <variant>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -23,6 +24,13 @@ private Q_SLOTS:
 
     void indexOutsideATableAborts_data();
     void indexOutsideATableAborts();
+    void copiesAndMovesBetweenKinds_data();
+    void copiesAndMovesBetweenKinds();
+    void equalCells_data();
+    void equalCells();
+    void askingForAnotherKindThrows();
+    void rowsVisitedAsRowGivesThem_data();
+    void rowsVisitedAsRowGivesThem();
     void val_data();
     void val();
     void numericValueOfEveryKind_data();
@@ -82,6 +90,148 @@ void TstCells::indexOutsideATableAborts()
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT, qPrintable(QString::number(status)));
+}
+
+namespace {
+
+// One cell of every kind, a shared text and an empty one among them.
+QList<std::pair<const char*, Cell>> cellsOfEveryKind()
+{
+    return {
+        {"empty", Cell()},
+        {"integer", Cell::integer(-7)},
+        {"number", Cell::number(12.5)},
+        {"date", Cell::date(QDate(2026, 3, 7))},
+        {"null date", Cell::date(QDate())},
+        {"text", Cell::text(QStringLiteral("Sub Total"))},
+        {"empty text", Cell::text(QString())},
+    };
+}
+
+} // namespace
+
+void TstCells::copiesAndMovesBetweenKinds_data()
+{
+    QTest::addColumn<Cell>("target");
+    QTest::addColumn<Cell>("source");
+    for (const auto& [targetName, target] : cellsOfEveryKind())
+        for (const auto& [sourceName, source] : cellsOfEveryKind())
+            QTest::addRow("%s over %s", sourceName, targetName) << target << source;
+}
+
+// A cell holds a text beside its other kinds by hand: every way of giving a cell another
+// one's value must leave it that value, the source unchanged unless moved, and nothing
+// freed twice or leaked (the sanitizer build runs this).
+void TstCells::copiesAndMovesBetweenKinds()
+{
+    QFETCH(Cell, target);
+    QFETCH(Cell, source);
+    const Cell original = source;
+
+    Cell copied = target;
+    copied = source;
+    QCOMPARE(copied, original);
+    QCOMPARE(source, original);
+
+    Cell moved = target;
+    Cell from = source;
+    moved = std::move(from);
+    QCOMPARE(moved, original);
+
+    Cell constructed(source);
+    QCOMPARE(constructed, original);
+    Cell moveConstructed(std::move(constructed));
+    QCOMPARE(moveConstructed, original);
+
+    Cell a = target;
+    Cell b = source;
+    swap(a, b);
+    QCOMPARE(a, original);
+    QCOMPARE(b, target);
+
+    Cell self = source;
+    Cell& alias = self;
+    self = alias;
+    QCOMPARE(self, original);
+    self = std::move(alias);
+    QCOMPARE(self, original);
+
+    // A table cell written over and over, as the work tables are.
+    CellTable table(2, 2);
+    table.at(1, 1) = target;
+    table.at(1, 1) = source;
+    QCOMPARE(table.at(1, 1), original);
+}
+
+void TstCells::equalCells_data()
+{
+    QTest::addColumn<Cell>("a");
+    QTest::addColumn<Cell>("b");
+    QTest::addColumn<bool>("equal");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("empty") << Cell() << Cell() << true;
+    QTest::newRow("same number") << Cell::number(5) << Cell::number(5) << true;
+    QTest::newRow("zero and negative zero") << Cell::number(0.0) << Cell::number(-0.0) << true;
+    QTest::newRow("NaN is not itself") << Cell::number(nan) << Cell::number(nan) << false;
+    QTest::newRow("numbers a hair apart") << Cell::number(5) << Cell::number(5.000000001) << false;
+    QTest::newRow("integer and number of one value") << Cell::integer(5) << Cell::number(5) << false;
+    QTest::newRow("integer 0 and empty") << Cell::integer(0) << Cell() << false;
+    QTest::newRow("same date") << Cell::date(QDate(2026, 3, 7)) << Cell::date(QDate(2026, 3, 7)) << true;
+    QTest::newRow("dates a day apart") << Cell::date(QDate(2026, 3, 7)) << Cell::date(QDate(2026, 3, 8)) << false;
+    QTest::newRow("same text") << Cell::text("49") << Cell::text("49") << true;
+    QTest::newRow("text and number") << Cell::text("49") << Cell::number(49) << false;
+    QTest::newRow("empty text and empty") << Cell::text(QString()) << Cell() << false;
+}
+
+void TstCells::equalCells()
+{
+    QFETCH(Cell, a);
+    QFETCH(Cell, b);
+    QFETCH(bool, equal);
+    QCOMPARE(a == b, equal);
+    QCOMPARE(b == a, equal);
+}
+
+void TstCells::askingForAnotherKindThrows()
+{
+    QVERIFY_THROWS_EXCEPTION(std::bad_variant_access, Cell::integer(5).asNumber());
+    QVERIFY_THROWS_EXCEPTION(std::bad_variant_access, Cell::number(5).asInteger());
+    QVERIFY_THROWS_EXCEPTION(std::bad_variant_access, Cell().asDate());
+    QVERIFY_THROWS_EXCEPTION(std::bad_variant_access, Cell::number(5).asText());
+    QCOMPARE(Cell::integer(5).ifNumber(), nullptr);
+    QCOMPARE(*Cell::number(5).ifNumber(), 5.0);
+}
+
+void TstCells::rowsVisitedAsRowGivesThem_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // Rows 5, 64 and 130 are written: the blocks of rows 0-63, 64-127 and 128-191.
+    QTest::newRow("the whole table") << 1 << 199;
+    QTest::newRow("across a block's end") << 60 << 70;
+    QTest::newRow("one row") << 130 << 130;
+    QTest::newRow("into a block never written") << 150 << 199;
+    QTest::newRow("only a block never written") << 192 << 199;
+    QTest::newRow("none") << 5 << 4;
+}
+
+// The loop over rows that looks a block up once must visit just the rows row() has cells
+// for, in order, with the same cells.
+void TstCells::rowsVisitedAsRowGivesThem()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    CellTable table(200, 3);
+    for (int r : {5, 64, 130})
+        table.at(r, 2) = Cell::number(r);
+
+    QList<std::pair<int, const Cell*>> expected;
+    for (int r = first; r <= last; ++r)
+        if (const Cell* row = table.row(r))
+            expected.append({r, row});
+    QList<std::pair<int, const Cell*>> visited;
+    table.forEachRow(first, last, [&](int r, const Cell* row) { visited.append({r, row}); });
+    QCOMPARE(visited, expected);
 }
 
 void TstCells::val_data()

@@ -11,7 +11,10 @@ class TstProgramFont : public QObject {
 private Q_SLOTS:
     void familyAsFontconfigPicksIt_data();
     void familyAsFontconfigPicksIt();
-    void sameFaceAsAskingForArial();
+    void bannerAsFontconfigPicksIt_data();
+    void bannerAsFontconfigPicksIt();
+    void sameFaceAsAskedForByName_data();
+    void sameFaceAsAskedForByName();
 };
 
 void TstProgramFont::familyAsFontconfigPicksIt_data()
@@ -39,14 +42,51 @@ void TstProgramFont::familyAsFontconfigPicksIt()
     QCOMPARE(programFontFamily(installed), family);
 }
 
-void TstProgramFont::sameFaceAsAskingForArial()
+void TstProgramFont::bannerAsFontconfigPicksIt_data()
 {
-    // What the program asked for before: the face every window was laid out in.
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("family");
+    const QString msSerif = QStringLiteral("MS Serif");
+    QTest::newRow("MS Serif itself first")
+        << QStringList{QStringLiteral("DejaVu Serif"), QStringLiteral("ms serif")} << msSerif;
+    QTest::newRow("DejaVu Serif before Nimbus Roman")
+        << QStringList{QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")}
+        << QStringLiteral("DejaVu Serif");
+    QTest::newRow("Times New Roman") << QStringList{QStringLiteral("Liberation Serif"),
+                                                    QStringLiteral("Times New Roman")}
+                                     << QStringLiteral("Times New Roman");
+    QTest::newRow("a condensed face is not one") << QStringList{QStringLiteral("DejaVu Serif Condensed")} << msSerif;
+    QTest::newRow("none of them") << QStringList{QStringLiteral("DejaVu Sans")} << msSerif;
+}
+
+void TstProgramFont::bannerAsFontconfigPicksIt()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, family);
+    QCOMPARE(bannerFontFamily(installed), family);
+}
+
+void TstProgramFont::sameFaceAsAskedForByName_data()
+{
+    // What the program asked for before: the faces every window was laid out in.
+    QTest::addColumn<QFont>("askedFor");
+    QTest::addColumn<bool>("banner");
     QFont arial(QStringLiteral("Arial"), 8);
     arial.setStyleHint(QFont::SansSerif);
-    const QFontInfo asked(arial);
+    QFont msSerif(QStringLiteral("MS Serif"), 22, QFont::Bold);
+    msSerif.setStyleHint(QFont::Serif);
+    QTest::newRow("the program's face") << arial << false;
+    QTest::newRow("the menu's banner") << msSerif << true;
+}
+
+void TstProgramFont::sameFaceAsAskedForByName()
+{
+    QFETCH(QFont, askedFor);
+    QFETCH(bool, banner);
+    const QFontInfo asked(askedFor);
     useProgramFont();
-    const QFontInfo used(QApplication::font());
+    const QFontInfo used(banner ? bannerFont() : QApplication::font());
+    QCOMPARE(used.bold(), asked.bold());
     QCOMPARE(used.family(), asked.family());
     QCOMPARE(used.styleName(), asked.styleName());
     QCOMPARE(used.pixelSize(), asked.pixelSize());
