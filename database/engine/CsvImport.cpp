@@ -30,8 +30,7 @@ using Tokens::RowNumbers;
 using Tokens::rowNumbers;
 
 // `known`, when given, becomes the numbers of each of data.rows.
-void fitToRows(const Sheet& sheet, Options& o, const DataRows& data,
-               FieldTable<Columns::KnownNumbers>* known = nullptr)
+void fitToRows(const Sheet& sheet, Options& o, const DataRows& data, FieldTable<Columns::KnownNumbers>* known = nullptr)
 {
     // Rows by how many numbers they hold, and for each count the highest number any
     // lottery of ours can draw among them: each row's numbers are read once.
