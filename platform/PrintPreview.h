@@ -23,5 +23,6 @@ using RunPreview = void (*)(QWidget* over, const QString& title, bool landscape,
 inline constexpr char RunPreviewEntry[] = "qlsRunPrintPreview";
 
 // The module's preview, loaded once, from beside the program or from the folder its
-// installation keeps it in; nullptr when it cannot be loaded.
-RunPreview loadPrintPreview();
+// installation keeps it in; nullptr when it cannot be loaded, with the system's reason
+// in `why` when given.
+RunPreview loadPrintPreview(QString* why = nullptr);

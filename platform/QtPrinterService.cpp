@@ -11,8 +11,9 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-RunPreview loadPrintPreview()
+RunPreview loadPrintPreview(QString* why)
 {
+    static QString reason;
     static const RunPreview run = []() -> RunPreview {
         const QString program = QCoreApplication::applicationDirPath();
         const QString places[] = {program, QDir::cleanPath(program + u'/' + QStringLiteral(QLS_PRINT_FROM_PROGRAM))};
@@ -21,14 +22,20 @@ RunPreview loadPrintPreview()
             QLibrary module(place + QStringLiteral("/qorvane-print"));
             if (auto entry = reinterpret_cast<RunPreview>(module.resolve(RunPreviewEntry)))
                 return entry;
+            // The installed place is tried last: its reason is the one that matters.
+            reason = module.errorString();
         }
         return nullptr;
     }();
+    if (!run && why)
+        *why = reason;
     return run;
 }
 
-QtPrinterService::QtPrinterService(std::function<QWidget*()> parent)
+QtPrinterService::QtPrinterService(std::function<QWidget*()> parent, DialogService* dialogs, LoadPreview load)
     : m_parent(std::move(parent))
+    , m_dialogs(dialogs)
+    , m_load(std::move(load))
 {
 }
 
@@ -53,9 +60,16 @@ void QtPrinterService::printImage(const QImage& image)
 
 void QtPrinterService::preview(bool landscape, const PaintPages& paint)
 {
-    const RunPreview run = loadPrintPreview();
-    if (!run)
+    QString why;
+    const RunPreview run = m_load(&why);
+    if (!run) {
+        // Only a damaged installation lacks the module; the player is told, not left
+        // with a Print button that does nothing.
+        if (m_dialogs)
+            m_dialogs->plainMessage(
+                QStringLiteral("Printing is not available: the print module could not be loaded.\n%1").arg(why));
         return;
+    }
     QWidget* over = m_parent ? m_parent() : nullptr;
     run(over, QString(Program::Name), landscape, paint);
 }

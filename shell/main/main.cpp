@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
     QtFeedback feedback;
     QtDialogService dialogs(clock);
     ShellNavigator* navigator = nullptr;
-    QtPrinterService printer([&navigator]() -> QWidget* { return navigator ? navigator->frame() : nullptr; });
+    QtPrinterService printer([&navigator]() -> QWidget* { return navigator ? navigator->frame() : nullptr; }, &dialogs);
     App app{state, dialogs, clock, random, feedback, printer, QString()};
     const ProgramFolders folders
         = locateProgramFolders(QCoreApplication::applicationDirPath(), QStringLiteral(QLS_DATA_FROM_PROGRAM),

@@ -3,6 +3,7 @@
 #include "platform/QtPrinterService.h"
 
 #include "ModalWindows.h"
+#include "TestApp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,11 +71,25 @@ class TestPrintPreview : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void ctrlPPrints();
+    void missingModuleIsSaid();
     void tabReachesTheWholeToolbar();
     void focusedToolButtonShowsIt();
     void enterPressesTheFocusedToolButton_data();
     void enterPressesTheFocusedToolButton();
 };
+
+// A damaged installation without the preview module: Print says so and why.
+void TestPrintPreview::missingModuleIsSaid()
+{
+    ScriptedDialogs dialogs;
+    const auto missing = [](QString* why) -> RunPreview {
+        *why = QStringLiteral("Cannot load library qorvane-print: not found");
+        return nullptr;
+    };
+    QtPrinterService({}, &dialogs, missing).print(twoPages());
+    QCOMPARE(dialogs.plainMessages, QStringList{"Printing is not available: the print module could not be loaded.\n"
+                                                "Cannot load library qorvane-print: not found"});
+}
 
 void TestPrintPreview::ctrlPPrints()
 {
