@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -55,8 +54,6 @@ public:
         return table;
     }
     void add(int n) { m_entries[static_cast<std::size_t>(n)] = n; } // 1..Entries - 1
-    // True when v is exactly a number of the table.
-    bool holds(double v) const { return inBounds(v) && m_entries[slot(v)] == v; }
     // That number, or 0. The cut picks the only entry v can equal; a value out of range
     // cuts to a slot whose entry it is not.
     int find(double v) const
@@ -66,10 +63,6 @@ public:
     }
 
 private:
-    // The bound makes the conversion in slot() safe, and NaN fails it; the mask keeps a
-    // negative value's slot inside the table, where nothing negative is found.
-    static bool inBounds(double v) { return std::fabs(v) < Entries; }
-    static std::size_t slot(double v) { return static_cast<std::size_t>(static_cast<int>(v) & (Entries - 1)); }
     std::array<double, Entries> m_entries;
 };
 

@@ -159,6 +159,27 @@ struct WrittenDate {
     int day;
 };
 
+// The month of three letters at p (any case), or 0: the key matches only letters.
+Q_ALWAYS_INLINE int threeLetterMonth(const char* p)
+{
+    const quint32 key = (quint32(quint8(p[0])) << 16 | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2]))) | 0x202020;
+    const int placed = MonthsByPlace[monthPlace(key)];
+    return placed != 0 && MonthKeys[static_cast<std::size_t>(placed - 1)] == key ? placed : 0;
+}
+
+// The year of the four digits at p, or -1. The four bytes are read at once, the first in
+// the lowest byte: each is a digit when its high half is 3 and adding 6 keeps it so (no
+// byte carries into the next then).
+Q_ALWAYS_INLINE int fourDigitYear(const char* p)
+{
+    const quint32 four = qFromLittleEndian<quint32>(p);
+    if ((four & 0xF0F0F0F0u) != 0x30303030u || ((four + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+        return -1;
+    const quint32 digits = four - 0x30303030u;
+    const quint32 pairs = digits * 10 + (digits >> 8); // the first and the third byte: two digits each
+    return int((pairs & 0xFFu) * 100 + ((pairs >> 16) & 0xFFu));
+}
+
 Q_NEVER_INLINE std::optional<WrittenDate> monthNamePartsOfAnyShape(QByteArrayView s)
 {
     // Read with pointers: this runs once a row of most histories.
@@ -177,13 +198,9 @@ Q_NEVER_INLINE std::optional<WrittenDate> monthNamePartsOfAnyShape(QByteArrayVie
     // Most months are written in three letters: the key matches only letters, and the
     // separator after them is none.
     if (end - p >= 4 && p[3] == sep) {
-        const quint32 key
-            = (quint32(quint8(p[0])) << 16 | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2]))) | 0x202020;
-        const int placed = MonthsByPlace[monthPlace(key)];
-        if (placed != 0 && MonthKeys[static_cast<std::size_t>(placed - 1)] == key) {
-            m = placed;
+        m = threeLetterMonth(p);
+        if (m != 0)
             p += 4;
-        }
     }
     if (m == 0) {
         const char* const word = p;
@@ -196,14 +213,9 @@ Q_NEVER_INLINE std::optional<WrittenDate> monthNamePartsOfAnyShape(QByteArrayVie
     }
     if (end - p < 4)
         return std::nullopt;
-    // The year's four bytes at once, the first in the lowest byte: each is a digit when
-    // its high half is 3 and adding 6 keeps it so (no byte carries into the next then).
-    const quint32 four = qFromLittleEndian<quint32>(p);
-    if ((four & 0xF0F0F0F0u) != 0x30303030u || ((four + 0x06060606u) & 0xF0F0F0F0u) != 0x30303030u)
+    const int y = fourDigitYear(p);
+    if (y < 0)
         return std::nullopt;
-    const quint32 digits = four - 0x30303030u;
-    const quint32 pairs = digits * 10 + (digits >> 8); // the first and the third byte: two digits each
-    const int y = int((pairs & 0xFFu) * 100 + ((pairs >> 16) & 0xFFu));
     p += 4;
     // endsDate, which a fifth digit fails too.
     if (p != end && !isBlank(*p) && *p != 'T')
@@ -211,8 +223,7 @@ Q_NEVER_INLINE std::optional<WrittenDate> monthNamePartsOfAnyShape(QByteArrayVie
     return WrittenDate{y, m, d};
 }
 
-// A day's one or two digits and a year's four as a value, read as monthNamePartsOfAnyShape
-// reads them.
+// A day of two digits, known to be digits.
 inline int twoDigits(char a, char b)
 {
     return (a - '0') * 10 + (b - '0');
@@ -230,17 +241,11 @@ Q_ALWAYS_INLINE std::optional<WrittenDate> monthNameParts(QByteArrayView s)
         const char sep = p[k];
         if (size >= k + 9 && (isDateSeparator(sep) || sep == ' ') && p[k + 4] == sep
             && (size == k + 9 || isBlank(p[k + 9]) || p[k + 9] == 'T')) {
-            const quint32 key
-                = (quint32(quint8(p[k + 1])) << 16 | quint32(quint8(p[k + 2])) << 8 | quint32(quint8(p[k + 3])))
-                  | 0x202020;
-            const int placed = MonthsByPlace[monthPlace(key)];
-            const quint32 four = qFromLittleEndian<quint32>(p + k + 5);
-            if (placed != 0 && MonthKeys[static_cast<std::size_t>(placed - 1)] == key
-                && (four & 0xF0F0F0F0u) == 0x30303030u && ((four + 0x06060606u) & 0xF0F0F0F0u) == 0x30303030u) {
-                const quint32 digits = four - 0x30303030u;
-                const quint32 pairs = digits * 10 + (digits >> 8);
+            const int m = threeLetterMonth(p + k + 1);
+            const int y = fourDigitYear(p + k + 5);
+            if (m != 0 && y >= 0) {
                 const int d = k == 2 ? twoDigits(p[0], p[1]) : p[0] - '0';
-                return WrittenDate{int((pairs & 0xFFu) * 100 + ((pairs >> 16) & 0xFFu)), placed, d};
+                return WrittenDate{y, m, d};
             }
         }
     }

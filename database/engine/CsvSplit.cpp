@@ -43,6 +43,14 @@ struct SplitRule {
     static constexpr CharSet stops = blanks ? charSet({'\r', '\n', ' ', '\t', '\0'}) : charSet({'\r', '\n', sep, '\0'});
 };
 
+// The digits from p on added to `value` (which keeps those before them), p moved past
+// them. A digit is never the zero byte past the data, so the scan stops there.
+Q_ALWAYS_INLINE void addDigits(const char*& p, quint32& value)
+{
+    for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) <= 9; ++p)
+        value = value * 10 + digit;
+}
+
 // Where a line's fields go: the first `used` of the tables are taken, and the tables
 // grow a line's room at a time, so that each field is two stores.
 struct FieldRoom {
@@ -131,8 +139,7 @@ Q_ALWAYS_INLINE bool LineSplitter<D>::split(qsizetype& pos, FieldRoom room, std:
             } else {
                 digits = first * 10 + second;
                 p += 2;
-                for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) <= 9; ++p)
-                    digits = digits * 10 + digit;
+                addDigits(p, digits);
             }
             size = p - start;
             if (*p == Rule::sep && size <= Tokens::MostValueDigits) {
@@ -162,8 +169,7 @@ Q_ALWAYS_INLINE bool LineSplitter<D>::split(qsizetype& pos, FieldRoom room, std:
             // past the data stands for the quote that ends nothing.
             quint32 quotedDigits = 0;
             const char* q = open;
-            for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*q)) - unsigned('0')) <= 9; ++q)
-                quotedDigits = quotedDigits * 10 + digit;
+            addDigits(q, quotedDigits);
             if (q != open && *q == '"' && q[1] != '"' && q - open <= Tokens::MostValueDigits) {
                 p = toEnd(q + 1);
                 start = open;
@@ -205,8 +211,7 @@ Q_ALWAYS_INLINE bool LineSplitter<D>::split(qsizetype& pos, FieldRoom room, std:
             if (apart) {
                 // Past the padding: the digits from here.
                 start = p;
-                for (unsigned digit; (digit = unsigned(static_cast<unsigned char>(*p)) - unsigned('0')) <= 9; ++p)
-                    digits = digits * 10 + digit;
+                addDigits(p, digits);
                 size = p - start;
             }
             if ((ends[static_cast<unsigned char>(*p)] || p == end) && size <= Tokens::MostValueDigits) {
